@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace platform::text {
+
+// A character of a text that code page 932 cannot hold. `position` counts UTF-16 code units
+// from the start of the encoded text; `character` is the whole code point (a lone surrogate
+// is reported as itself).
+struct UnmappableCharacter {
+    qsizetype position = 0;
+    char32_t character = 0;
+    friend bool operator==(const UnmappableCharacter&, const UnmappableCharacter&) = default;
+};
+
+struct Cp932Encoding {
+    QByteArray bytes;
+    // Every character written as "?" because code page 932 has no code for it, in text order.
+    QList<UnmappableCharacter> unmappable;
+};
+
+// Decodes code page 932 bytes. Invalid or unassigned byte sequences become U+FFFD.
+QString DecodeCp932(QByteArrayView bytes);
+
+// Encodes to code page 932. A character without a code is written as "?" (as the Windows
+// ANSI conversion does) and reported, so that callers can tell the user what is stored.
+Cp932Encoding EncodeCp932(QStringView text);
+
+// The text with every character that code page 932 cannot hold replaced by "?": the text
+// that reads back from a file written with EncodeCp932.
+QString StorableCp932Text(QStringView text, QList<UnmappableCharacter>* replaced = nullptr);
+
+}  // namespace platform::text

@@ -1,0 +1,31 @@
+#include "TextLines.h"
+
+namespace platform::text {
+
+QStringList SplitLines(QStringView text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != u'\r') continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (i + 1 < size && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < size) lines.append(text.mid(start).toString());
+    return lines;
+}
+
+QString JoinLinesCrLf(const QStringList& lines) {
+    qsizetype length = 0;
+    for (const QString& line : lines) length += line.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString& line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    return text;
+}
+
+}  // namespace platform::text

@@ -1,0 +1,120 @@
+#include "store/DataFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/system/SystemShell.h"
+#include "platform/text/TextFile.h"
+
+namespace store {
+namespace {
+
+using platform::system::SystemShell;
+
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Makes one folder level; the error names the folder and the system's reason.
+QString MakeFolder(const QString& path) {
+    if (QFileInfo(path).isDir()) return QString();
+    std::error_code error;
+    std::filesystem::create_directory(NativePath(path), error);
+    if (!error && QFileInfo(path).isDir()) return QString();
+    const QString reason = error ? QString::fromLocal8Bit(error.message())
+                                 : QStringLiteral("同じ名前のファイルがあります");
+    return QStringLiteral("フォルダを作成できませんでした。\r\n%1\r\n%2").arg(path, reason);
+}
+
+QString MakeFolders(const QString& dataRoot, const QStringList& relativePaths) {
+    for (const QString& relative : relativePaths) {
+        QString error = MakeFolder(DataPath(dataRoot, relative));
+        if (!error.isEmpty()) return error;
+    }
+    return QString();
+}
+
+QStringList GroupFolderNames(int groupCount) {
+    QStringList names{kDataFolderName};
+    for (int group = 0; group < groupCount; ++group)
+        names.append(kDataFolderName + QStringLiteral("/Gro") + QString::number(group));
+    return names;
+}
+
+QString PointerFileFirstLine(const SystemShell& shell) {
+    std::optional<QStringList> lines =
+        platform::text::ReadCp932Lines(shell.driveRoot() + kPointerFileName);
+    if (!lines || lines->isEmpty()) return QString();
+    return lines->first();
+}
+
+QString ExistingFolderOrDriveRoot(const SystemShell& shell, const QString& candidate) {
+    if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) return candidate;
+    return shell.driveRoot();
+}
+
+// The first item of a comma-separated line, as a CSV reader takes it.
+QString FirstCsvItem(const QString& line) {
+    QStringView rest = QStringView(line);
+    while (!rest.isEmpty() && (rest.front() == u' ' || rest.front() == u'\t')) rest = rest.mid(1);
+    if (rest.startsWith(u'"')) {
+        rest = rest.mid(1);
+        const qsizetype close = rest.indexOf(u'"');
+        return (close < 0 ? rest : rest.left(close)).toString();
+    }
+    const qsizetype comma = rest.indexOf(u',');
+    return (comma < 0 ? rest : rest.left(comma)).toString();
+}
+
+}  // namespace
+
+FolderResult ResolveWorkFolder(const SystemShell& shell) {
+    const QString programFolder = shell.programFolder();
+    const qsizetype lastSeparator = programFolder.lastIndexOf(u'/');
+    const QString lastComponent =
+        lastSeparator < 0 ? QStringLiteral("/") + programFolder : programFolder.mid(lastSeparator);
+    FolderResult result;
+    result.path = shell.appDataFolder() + lastComponent;
+    result.error = MakeFolder(result.path);
+    return result;
+}
+
+QString ResolveDataRoot(const SystemShell& shell) {
+    return ExistingFolderOrDriveRoot(shell, PointerFileFirstLine(shell));
+}
+
+QString ResolveConverterDataRoot(const SystemShell& shell) {
+    return ExistingFolderOrDriveRoot(shell, FirstCsvItem(PointerFileFirstLine(shell)));
+}
+
+QString CreateDataFolders(const QString& dataRoot, int groupCount) {
+    QStringList folders = GroupFolderNames(groupCount);
+    for (const char* companion : {"ピッコ_差出人縦", "ピッコ_差出人横", "ヌーラ_納品元",
+                                  "ヌーラ_納品元/はんこ", "ミルテ・カノポ_口座番号", "Image"})
+        folders.append(kDataFolderName + u'/' + QString::fromUtf8(companion));
+    return MakeFolders(dataRoot, folders);
+}
+
+QString CreateGroupFolders(const QString& dataRoot, int groupCount) {
+    return MakeFolders(dataRoot, GroupFolderNames(groupCount));
+}
+
+QString DataPath(const QString& dataRoot, const QString& relative) { return dataRoot + relative; }
+
+QString GroupFolderPath(const QString& dataRoot, int group) {
+    return DataPath(dataRoot, kDataFolderName + QStringLiteral("/Gro") + QString::number(group));
+}
+
+QString WorkFilePath(const QString& workFolder, const QString& fileName) {
+    return platform::system::JoinPath(workFolder, fileName);
+}
+
+QStringList ListRecordFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot,
+                                  QDir::Name | QDir::IgnoreCase);
+}
+
+}  // namespace store

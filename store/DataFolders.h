@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/system/SystemShell.h"
+#include "store/Version.h"
+
+namespace store {
+
+inline const QString kDataFolderName = QStringLiteral("Add_Data");
+inline const QString kPointerFileName = QStringLiteral("kumopath.txt");
+
+// A folder that was found or made, or the message telling why it could not be made.
+struct FolderResult {
+    QString path;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The per-user folder for settings and exchange files: the application-data folder followed by
+// the last component of the program folder. Created when missing.
+FolderResult ResolveWorkFolder(const platform::system::SystemShell& shell);
+
+// The folder that holds "Add_Data", ending in a separator: the first line of "kumopath.txt" in
+// the drive root when it names an existing folder, otherwise the drive root.
+QString ResolveDataRoot(const platform::system::SystemShell& shell);
+
+// The converter's variant: the first comma-separated item of "kumopath.txt" (leading blanks
+// skipped, enclosing double quotes removed).
+QString ResolveConverterDataRoot(const platform::system::SystemShell& shell);
+
+// Creates every missing folder of the data tree: "Add_Data", the group folders, the companion
+// programs' folders and "Add_Data/Image". Returns the error of the first folder that could not
+// be made, or an empty text.
+QString CreateDataFolders(const QString& dataRoot, int groupCount = GroupCount());
+
+// The converter creates only "Add_Data" and the group folders.
+QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount());
+
+// A path under the data root, from a relative path that begins with "Add_Data".
+QString DataPath(const QString& dataRoot, const QString& relative);
+
+// "Add_Data/Gro" followed by the group number, under the data root.
+QString GroupFolderPath(const QString& dataRoot, int group);
+
+// A file in the work folder.
+QString WorkFilePath(const QString& workFolder, const QString& fileName);
+
+// The record files of a folder in name order. Hidden files (such as the temporary files of an
+// unfinished write) and folders are not records.
+QStringList ListRecordFiles(const QString& folder);
+
+}  // namespace store

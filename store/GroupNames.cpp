@@ -1,0 +1,128 @@
+#include "store/GroupNames.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+#include "platform/text/Numbers.h"
+#include "platform/text/TextFile.h"
+#include "store/DataFolders.h"
+
+namespace store {
+namespace {
+
+constexpr int kOldFileNameCount = 30;
+constexpr int kOldestFileNameCount = 10;
+
+bool GroupFolderExists(const QString& dataRoot, int group) {
+    return QFileInfo(GroupFolderPath(dataRoot, group)).isDir();
+}
+
+struct StoredGroupNames {
+    QStringList names;
+    int position = 0;
+};
+
+// Line 1 is the selected position, every further line a name.
+StoredGroupNames ReadGroupNamesFile(const QString& path) {
+    StoredGroupNames stored;
+    QStringList lines = platform::text::ReadCp932Lines(path).value_or(QStringList());
+    if (lines.isEmpty()) return stored;
+    stored.position = platform::text::LeadingInteger(lines.takeFirst());
+    stored.names = std::move(lines);
+    return stored;
+}
+
+// Adds default names for groups from 30 on as long as their folders exist (up to `limit`).
+void AddNamesOfExistingFolders(const QString& dataRoot, QStringList& names, int limit) {
+    for (int group = kMinimumGroupCount; group < limit && GroupFolderExists(dataRoot, group);
+         ++group) {
+        if (names.size() <= group) names.append(DefaultGroupName(group));
+    }
+}
+
+int ValidPosition(int position, const QStringList& names) {
+    return position >= 0 && position < names.size() ? position : 0;
+}
+
+}  // namespace
+
+QString DefaultGroupName(int group) { return QStringLiteral("ｸﾞﾙｰﾌﾟ ") + QString::number(group); }
+
+QStringList DefaultGroupNames(int groupCount) {
+    QStringList names;
+    for (int group = 0; group < groupCount; ++group) names.append(DefaultGroupName(group));
+    return names;
+}
+
+QStringList ImportOldGroupNames(const QString& path) {
+    const QStringList lines = platform::text::ReadCp932Lines(path).value_or(QStringList());
+    QStringList names = lines.mid(0, kOldFileNameCount);
+    if (lines.size() <= kOldFileNameCount) {
+        // The oldest form: ten names and one more line. A shorter file keeps its names at
+        // their positions and the rest get default names.
+        names = names.mid(0, kOldestFileNameCount);
+        for (int group = int(names.size()); group < kOldFileNameCount; ++group)
+            names.append(DefaultGroupName(group));
+    }
+    return names;
+}
+
+bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selected) {
+    QStringList lines{QString::number(selected)};
+    lines += names;
+    return platform::text::WriteCp932Lines(DataPath(dataRoot, kGroupNamesFile), lines).written;
+}
+
+GroupList LoadGroupNames(const QString& dataRoot, int groupCount) {
+    const QString namesPath = DataPath(dataRoot, kGroupNamesFile);
+    if (!QFileInfo::exists(namesPath)) {
+        const QString oldPath = DataPath(dataRoot, kOldGroupNamesFile);
+        const QStringList initial = QFileInfo::exists(oldPath) ? ImportOldGroupNames(oldPath)
+                                                               : DefaultGroupNames(groupCount);
+        SaveGroupNames(dataRoot, initial, -1);
+    }
+
+    StoredGroupNames stored = ReadGroupNamesFile(namesPath);
+    GroupList list;
+    list.names = std::move(stored.names);
+    if (list.names.size() < kMinimumGroupCount) {
+        list.damaged = true;
+        while (list.names.size() < kMinimumGroupCount) list.names.append(kFillerGroupName);
+    }
+    AddNamesOfExistingFolders(dataRoot, list.names, std::numeric_limits<int>::max());
+
+    for (int group = 1; group < list.names.size(); ++group) {
+        if (!GroupFolderExists(dataRoot, group)) {
+            list.names = list.names.mid(0, group);
+            list.selected = 0;
+            return list;
+        }
+    }
+    list.selected = ValidPosition(stored.position, list.names);
+    return list;
+}
+
+GroupList LoadConverterGroupNames(const QString& dataRoot, int groupCount) {
+    const QString namesPath = DataPath(dataRoot, kGroupNamesFile);
+    GroupList list;
+    if (!QFileInfo::exists(namesPath)) {
+        list.names = DefaultGroupNames(groupCount);
+        return list;
+    }
+    StoredGroupNames stored = ReadGroupNamesFile(namesPath);
+    list.names = std::move(stored.names);
+    AddNamesOfExistingFolders(dataRoot, list.names, groupCount);
+    list.selected = ValidPosition(stored.position, list.names);
+    return list;
+}
+
+bool EnsureOldGroupNamesFile(const QString& dataRoot, int groupCount) {
+    const QString path = DataPath(dataRoot, kOldGroupNamesFile);
+    if (QFileInfo::exists(path)) return true;
+    QStringList lines = DefaultGroupNames(groupCount);
+    lines.append(QStringLiteral("0"));
+    return platform::text::WriteCp932Lines(path, lines).written;
+}
+
+}  // namespace store

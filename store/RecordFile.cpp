@@ -1,0 +1,147 @@
+#include "store/RecordFile.h"
+
+#include <QStringList>
+
+#include "platform/text/CharacterForms.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
+
+namespace store {
+namespace {
+
+constexpr int kHeaderLine = 12;  // zero-based index of the version header
+constexpr int kEmptyLinesAtEnd = 8;
+const QString kEmptyTitleLine = QStringLiteral("-");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The memo-2 marker also counts in full-width writing ("＜メモ２＞"). Every form of it has
+// five characters, which spares converting ordinary memo lines.
+bool IsMemo2Marker(const QString& line) {
+    if (line.size() != kMemo2Marker.size()) return false;
+    return line == kMemo2Marker || platform::text::ToHalfWidth(line) == kMemo2Marker;
+}
+
+QString TitleFromLine(const QString& line) {
+    if (line.isEmpty()) return kDefaultTitle;
+    if (line == kEmptyTitleLine) return QString();
+    return line;
+}
+
+Record ParseOldLayout(Record record) {
+    // Field 11 of the old layout held the memo lines joined by ";"; fields 10 and 11 stay.
+    record.fields[Record::Memo1] =
+        record.fields[10] + kCrLf + QString(record.fields[11]).replace(u';', kCrLf);
+    return record;
+}
+
+}  // namespace
+
+QString SingleLineText(QStringView text) {
+    QString single = text.toString();
+    single.remove(kCrLf);
+    single.remove(u'\r');
+    return single;
+}
+
+QString EscapeCommas(QStringView text) { return text.toString().replace(u',', kCommaEscape); }
+
+QString UnescapeCommas(QStringView text) {
+    return text.toString().replace(kCommaEscape, QStringLiteral(","));
+}
+
+QStringList RecordFileLines(const Record& record) {
+    QStringList lines;
+    lines.reserve(36 + kEmptyLinesAtEnd);
+    for (int field = 0; field < Record::kFieldCount; ++field) {
+        if (field == 12) lines.append(kRecordHeader);
+        if (field == Record::Memo2) lines.append(kMemo2Marker);
+        const QString& text = record.fields[field];
+        if (field < Record::kFirstMemoField)
+            lines.append(EscapeCommas(SingleLineText(text)));
+        else
+            lines += EscapeCommas(text).split(kCrLf);
+    }
+    lines.append(kTextEndMarker);
+    lines.append(record.title1.isEmpty() ? kEmptyTitleLine : record.title1);
+    lines.append(record.title2.isEmpty() ? kEmptyTitleLine : record.title2);
+    for (int i = 0; i < kEmptyLinesAtEnd; ++i) lines.append(QString());
+    return lines;
+}
+
+RecordWrite WriteRecordFile(const QString& path, const Record& record) {
+    platform::text::TextFileWrite write =
+        platform::text::WriteCp932Lines(path, RecordFileLines(record));
+    return {write.written, std::move(write.unmappable)};
+}
+
+Record ParseRecordText(QStringView text) {
+    const QStringList lines = platform::text::SplitLines(text);
+    const qsizetype count = lines.size();
+    Record record;
+    for (int field = 0; field < 12 && field < count; ++field)
+        record.fields[field] = UnescapeCommas(lines[field]);
+    if (count <= kHeaderLine || lines[kHeaderLine] != kRecordHeader) return ParseOldLayout(record);
+
+    qsizetype next = kHeaderLine + 1;
+    for (int field = 12; field <= Record::Memo1 && next < count; ++field)
+        record.fields[field] = UnescapeCommas(lines[next++]);
+
+    QString* memo = &record.fields[Record::Memo1];
+    bool ended = false;
+    while (next < count) {
+        const QString& line = lines[next++];
+        if (line == kTextEndMarker) {
+            ended = true;
+            break;
+        }
+        if (IsMemo2Marker(line)) {
+            // The line after a marker always starts memo 2 afresh, whatever it holds.
+            memo = &record.fields[Record::Memo2];
+            *memo = next < count ? UnescapeCommas(lines[next++]) : QString();
+            continue;
+        }
+        *memo += kCrLf;
+        *memo += UnescapeCommas(line);
+    }
+    // A file cut off before its end marker keeps what was read and the default titles.
+    if (ended && next < count) {
+        record.title1 = TitleFromLine(lines[next++]);
+        record.title2 = next < count ? TitleFromLine(lines[next]) : kDefaultTitle;
+    }
+    return record;
+}
+
+Record ReadRecordFile(const QString& path) {
+    std::optional<QString> text = platform::text::ReadCp932Text(path);
+    return text ? ParseRecordText(*text) : Record{};
+}
+
+QString CleanRecordName(QStringView name) {
+    static const QString kForbidden = QStringLiteral("\"\\/:,;*?<>|");
+    QString cleaned = name.toString();
+    for (QChar c : kForbidden) {
+        if (cleaned.contains(c)) {
+            cleaned = platform::text::ToFullWidth(cleaned);
+            break;
+        }
+    }
+    cleaned.replace(u'\\', u'￥');
+    cleaned.remove(kCrLf);
+    cleaned.remove(u'\r');
+    // A NUL would cut the file name short at the operating system.
+    cleaned.remove(QChar(u'\0'));
+    return cleaned;
+}
+
+QString RecordFileName(bool checked, QStringView name1, int number) {
+    QString fileName =
+        (checked ? kCheckedMark : kUncheckedMark) + QStringLiteral("  ") + CleanRecordName(name1);
+    if (number > 0) fileName += QStringLiteral("%1").arg(number, 4);
+    return fileName;
+}
+
+bool IsCheckedFileName(QStringView fileName) { return fileName.startsWith(kCheckedMark); }
+
+QString RecordNameOfFile(QStringView fileName) { return fileName.mid(3).toString(); }
+
+}  // namespace store

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/text/Cp932.h"
+#include "store/Record.h"
+
+namespace store {
+
+inline const QString kRecordHeader = QStringLiteral("KumohaneAdd_Data File Ver4.0");
+inline const QString kMemo2Marker = QStringLiteral("<ﾒﾓ2>");
+inline const QString kTextEndMarker = QStringLiteral("[TextEnd]");
+inline const QString kCommaEscape = QStringLiteral("#$%&");
+inline const QString kCheckedMark = QStringLiteral("■");
+inline const QString kUncheckedMark = QStringLiteral("□");
+
+struct RecordWrite {
+    bool written = false;
+    // Characters stored as "?" because code page 932 cannot hold them.
+    QList<platform::text::UnmappableCharacter> unmappable;
+};
+
+// Creates or replaces the record file at `path`, whole and atomically.
+RecordWrite WriteRecordFile(const QString& path, const Record& record);
+
+// Reads a record file in the current or the old layout. A missing file gives an empty record
+// with the default titles.
+Record ReadRecordFile(const QString& path);
+
+// Reads a record from the decoded text of a record file.
+Record ParseRecordText(QStringView text);
+
+// The lines WriteRecordFile writes for the record.
+QStringList RecordFileLines(const Record& record);
+
+// Removes every CR LF pair and then every remaining CR: the single-line form of fields 0 to 20.
+QString SingleLineText(QStringView text);
+
+// "," in a field is stored as "#$%&".
+QString EscapeCommas(QStringView text);
+QString UnescapeCommas(QStringView text);
+
+// Name 1 made fit to be part of a file name; empty when nothing is left of it.
+QString CleanRecordName(QStringView name);
+
+// "■  " or "□  ", the cleaned name and, when number > 0, the number right-aligned in four
+// characters.
+QString RecordFileName(bool checked, QStringView name1, int number = 0);
+
+// A record file name is checked when it begins with "■".
+bool IsCheckedFileName(QStringView fileName);
+
+// The name part of a record file name: everything from its fourth character.
+QString RecordNameOfFile(QStringView fileName);
+
+}  // namespace store

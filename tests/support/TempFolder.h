@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A temporary folder removed with its contents when the test ends.
+class TempFolder {
+  public:
+    TempFolder();
+    // The folder path without a trailing separator.
+    QString path() const { return dir_.path(); }
+    // A path inside the folder.
+    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    // Creates the parent folders and writes the bytes.
+    void write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+    void makeFolder(const QString& relative) const;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// Code page 932 bytes of a UTF-16 text, for fixtures.
+QByteArray Cp932(const QString& text);
+
+}  // namespace testsupport
