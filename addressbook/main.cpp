@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "addressbook/window/Form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ルピナ[Kumohaneアプリ]"));
-    window.show();
+    addressbook::window::Form1 form;
+    form.show();
     return app.exec();
 }
