@@ -1,0 +1,14 @@
+#include "addressbook/window/AddressBook.h"
+
+namespace addressbook::window {
+
+AddressBook::AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
+                         const QStringList& arguments, const QString& lockFilePath)
+    : context_{dialogs, shell, arguments, lockFilePath, {}, {}, {}},
+      list_(form_, context_),
+      editing_(form_, context_, list_),
+      selection_(form_, context_, list_, editing_),
+      groupNames_(form_, context_),
+      lifecycle_(form_, context_, groupNames_) {}
+
+}  // namespace addressbook::window
