@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "addressbook/finding/CheckMarks.h"
 #include "addressbook/window/AddressBook.h"
+#include "addressbook/window/DataFieldNames.h"
+#include "addressbook/window/ToolbarCommands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/JapaneseFonts.h"
@@ -21,6 +24,11 @@ int main(int argc, char* argv[]) {
     AddressBook book(dialogs, shell, arguments,
                      platform::system::SingleInstanceLock::DefaultPath(QStringLiteral("rupina")));
     dialogs.setParent(&book.form());
+    addressbook::window::ToolbarCommands toolbar(book.form(), shell, book.recordList(),
+                                                 book.editing());
+    addressbook::window::DataFieldNames dataFieldNames(book.form(), dialogs);
+    addressbook::finding::CheckMarks checkMarks(book.form(), dialogs, book.recordList(),
+                                                book.editing());
 
     switch (book.StartUp()) {
         case StartUpResult::AnotherCopyRunning:

@@ -116,6 +116,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createNameFields();
     createRecordSheet();
     createSmallPanels();
+    createFieldListBoxes();
     createMenus();
 }
 
@@ -435,6 +436,20 @@ void Form1::createSmallPanels() {
         surface->hide();
         panels_[panel] = surface;
     }
+}
+
+void Form1::createFieldListBoxes() {
+    auto addBox = [this](QWidget* panel, const QString& caption, const QString& name) {
+        createLabel(panel, TwipsRect(120, 720, kPanelWidth - 240, 270), caption);
+        auto* box = new QComboBox(panel);
+        box->setObjectName(name);
+        box->setGeometry(TwipsRect(120, 1000, kPanelWidth - 240, 330));
+        return box;
+    };
+    ComboNarabi = addBox(PictureGSubMenu(4), QStringLiteral("並べ替える基準とする項目"),
+                         QStringLiteral("ComboNarabi"));
+    ComboSearchCheck = addBox(PictureGSubMenu(6), QStringLiteral("対象の項目"),
+                              QStringLiteral("ComboSearchCheck"));
 }
 
 void Form1::createMenus() {

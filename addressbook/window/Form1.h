@@ -104,6 +104,9 @@ class Form1 : public QWidget {
     QLabel* ImageUser = nullptr;
     // The hidden auto-sizing label that carries the printing font and measures texts.
     QLabel* LabelName2 = nullptr;
+    // The field choices of the sort panel and of the condition check panel.
+    QComboBox* ComboNarabi = nullptr;
+    QComboBox* ComboSearchCheck = nullptr;
 
     // The check menu and the group menu with their items.
     QMenu* menuCheck = nullptr;
@@ -130,6 +133,7 @@ class Form1 : public QWidget {
     void createNameFields();
     void createRecordSheet();
     void createSmallPanels();
+    void createFieldListBoxes();
     void createMenus();
     QLabel* createLabel(QWidget* surface, const QRect& place, const QString& caption);
     QLineEdit* createLineField(int index, QWidget* surface, const QRect& place);

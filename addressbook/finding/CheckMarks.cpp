@@ -1,0 +1,143 @@
+#include "addressbook/finding/CheckMarks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordList.h"
+#include "platform/dialogs/Dialogs.h"
+#include "store/RecordFile.h"
+
+namespace addressbook::finding {
+namespace {
+
+using store::kCheckedMark;
+using store::kUncheckedMark;
+
+// The refusal message names at most this many entries.
+constexpr int kRefusedEntriesShown = 10;
+
+constexpr int kConditionCheckPanel = 6;
+
+}  // namespace
+
+QString InvertedMark(const QString& entry) {
+    return store::IsCheckedFileName(entry) ? kUncheckedMark : kCheckedMark;
+}
+
+CheckMarks::CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                       window::RecordList& list, window::RecordEditing& editing)
+    : form_(form), dialogs_(dialogs), list_(list), editing_(editing) {
+    connect(form_.FileG, &window::FileListBox::entryDoubleClicked, this,
+            &CheckMarks::ToggleCheckMark);
+    connect(form_.ListNarabi, &QListWidget::itemDoubleClicked, this, &CheckMarks::ToggleCheckMark);
+    connect(form_.mCheck[1], &QAction::triggered, this, &CheckMarks::CheckAll);
+    connect(form_.mCheck[2], &QAction::triggered, this, &CheckMarks::InvertAllChecks);
+    connect(form_.mCheck[3], &QAction::triggered, this, &CheckMarks::ShowConditionCheck);
+}
+
+void CheckMarks::setSortRecords(std::function<void()> sortRecords) {
+    sortRecords_ = std::move(sortRecords);
+}
+
+QListWidget& CheckMarks::visibleList() const {
+    if (form_.sortedListShown()) return *form_.ListNarabi;
+    return *form_.FileG;
+}
+
+void CheckMarks::ToggleCheckMark() {
+    QListWidget& list = visibleList();
+    const int position = list.currentRow();
+    if (position < 0) {
+        dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), form_.windowTitle());
+        return;
+    }
+    const QString entry = list.item(position)->text();
+    if (!QFileInfo(form_.FileG->filePath(entry)).isFile()) {
+        list_.RefreshRecordCount();
+        return;
+    }
+    const QString mark = InvertedMark(entry);
+    const MarkChange change = renameToMark(entry, mark);
+    list_.RefreshRecordCount();
+
+    if (&list == form_.FileG) {
+        // The list was read again without a selection: selecting the position loads whatever
+        // record stands there now.
+        form_.FileG->setFocus();
+        form_.FileG->setSelectedIndex(position);
+    } else {
+        // The sorted list keeps its order; the entry takes its new name where it stands.
+        if (change == MarkChange::Renamed) list.item(position)->setText(mark + entry.mid(1));
+        list.setFocus();
+        // Selected afresh so that the record is loaded from its renamed file.
+        {
+            const QSignalBlocker quiet(list);
+            list.setCurrentRow(-1);
+        }
+        list.setCurrentRow(position);
+    }
+    if (change == MarkChange::Refused) ReportRefusedRenames({entry});
+}
+
+void CheckMarks::CheckAll() {
+    changeAllMarks([](const QString&) { return kCheckedMark; });
+}
+
+void CheckMarks::InvertAllChecks() { changeAllMarks(InvertedMark); }
+
+void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& markFor) {
+    form_.FileG->refresh();
+    // The renames may change the name of the record on screen.
+    editing_.ClearRecord();
+    QStringList refused;
+    for (const QString& entry : form_.FileG->entries())
+        if (renameToMark(entry, markFor(entry)) == MarkChange::Refused) refused.append(entry);
+    list_.RefreshRecordCount();
+    form_.FileG->setFocus();
+    if (form_.sortedListShown() && sortRecords_) sortRecords_();
+    if (!refused.isEmpty()) ReportRefusedRenames(refused);
+}
+
+MarkChange CheckMarks::SetCheckMark(const QString& mark, const QString& fileName) {
+    const QString otherMark = mark == kCheckedMark     ? kUncheckedMark
+                              : mark == kUncheckedMark ? kCheckedMark
+                                                       : QString();
+    if (otherMark.isEmpty() || !fileName.startsWith(otherMark)) return MarkChange::Skipped;
+    return renameToMark(fileName, mark);
+}
+
+MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
+    const QString target = form_.FileG->filePath(mark + entry.mid(1));
+    // An entry that already has the mark is its own target and stays as it is.
+    if (QFileInfo::exists(target)) return MarkChange::Skipped;
+    const QString source = form_.FileG->filePath(entry);
+    if (!QFileInfo(source).isFile()) return MarkChange::Skipped;
+    return QFile::rename(source, target) ? MarkChange::Renamed : MarkChange::Refused;
+}
+
+void CheckMarks::ReportRefusedRenames(const QStringList& entries) {
+    QString text = QStringLiteral(
+        "次のデータのチェックを変更できませんでした。\r\n"
+        "ファイルが使用中か、書き込みのできない場所にあります。\r\n");
+    for (const QString& entry : entries.mid(0, kRefusedEntriesShown))
+        text += QStringLiteral("\r\n") + entry;
+    if (entries.size() > kRefusedEntriesShown)
+        text += QStringLiteral("\r\nほか%1件").arg(entries.size() - kRefusedEntriesShown);
+    dialogs_.warn(text, form_.windowTitle());
+}
+
+void CheckMarks::ShowConditionCheck() {
+    QWidget* panel = form_.PictureGSubMenu(kConditionCheckPanel);
+    panel->show();
+    panel->raise();
+    form_.ComboSearchCheck->setFocus();
+}
+
+}  // namespace addressbook::finding

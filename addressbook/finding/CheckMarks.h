@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QListWidget;
+
+namespace platform::dialogs {
+class Dialogs;
+}
+
+namespace addressbook::window {
+class Form1;
+class RecordEditing;
+class RecordList;
+}  // namespace addressbook::window
+
+namespace addressbook::finding {
+
+// What one change of a check mark did to the record file.
+enum class MarkChange {
+    Renamed,
+    // Nothing to do: the name already carries the mark, another file has the new name, or the
+    // file is gone.
+    Skipped,
+    // The file system refused the rename (file in use, read-only medium).
+    Refused,
+};
+
+// The check marks of the records: the first character of a record file's name, changed only
+// by renaming the file. Toggling one record, checking all, inverting all, and the check menu.
+class CheckMarks : public QObject {
+    Q_OBJECT
+  public:
+    CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs, window::RecordList& list,
+               window::RecordEditing& editing);
+
+    // Toggles the mark of the selected entry of the visible list.
+    void ToggleCheckMark();
+    // Checks every record of the current group's record list.
+    void CheckAll();
+    // Inverts the mark of every record of the current group's record list.
+    void InvertAllChecks();
+    // Renames `fileName` of the current group folder to `mark` and the name from its second
+    // character, when it carries the other mark and no file has the new name. Refreshes no
+    // list and reports nothing.
+    MarkChange SetCheckMark(const QString& mark, const QString& fileName);
+    // Tells the user which entries kept their marks because the file system refused renaming
+    // them.
+    void ReportRefusedRenames(const QStringList& entries);
+    // Shows the condition check panel with the focus on its field box.
+    void ShowConditionCheck();
+
+    // Sorting the visible records again; while the sorted list is shown, check all and invert
+    // all re-sort it through this.
+    void setSortRecords(std::function<void()> sortRecords);
+
+  private:
+    void changeAllMarks(const std::function<QString(const QString&)>& markFor);
+    MarkChange renameToMark(const QString& entry, const QString& mark);
+    QListWidget& visibleList() const;
+
+    window::Form1& form_;
+    platform::dialogs::Dialogs& dialogs_;
+    window::RecordList& list_;
+    window::RecordEditing& editing_;
+    std::function<void()> sortRecords_;
+};
+
+// The mark an entry gets when its mark is inverted: "□" for a checked entry, "■" for any
+// other.
+QString InvertedMark(const QString& entry);
+
+}  // namespace addressbook::finding
