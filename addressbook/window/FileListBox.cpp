@@ -18,14 +18,17 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
 
 void FileListBox::setPath(const QString& folder) {
     path_ = folder;
+    const QSignalBlocker quiet(this);
+    clear();
     refresh();
 }
 
 void FileListBox::refresh() {
     const QSignalBlocker quiet(this);
+    const QString selected = entry(currentRow());
     clear();
     addItems(store::ListRecordFiles(path_));
-    setCurrentRow(-1);
+    setCurrentRow(selected.isEmpty() ? -1 : indexOf(selected));
 }
 
 QStringList FileListBox::entries() const {

@@ -5,9 +5,10 @@
 namespace addressbook::window {
 
 // A live view of the record files of one folder, in name order (hidden and system files are
-// not records). Reading the folder leaves no entry selected and raises nothing; selecting an
-// entry, by the user or by code, raises `entrySelected` at once (and nothing when that entry is
-// already selected).
+// not records). Reading the folder raises nothing: a new folder starts without a selection, and
+// reading the same folder again keeps the selected entry while its file is still there.
+// Selecting an entry, by the user or by code, raises `entrySelected` at once (and nothing when
+// that entry is already selected).
 class FileListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -16,7 +17,7 @@ class FileListBox : public QListWidget {
     QString path() const { return path_; }
     // Points the list at a folder and reads it.
     void setPath(const QString& folder);
-    // Reads the folder again.
+    // Reads the folder again; the selected entry stays selected while it exists.
     void refresh();
 
     QStringList entries() const;
