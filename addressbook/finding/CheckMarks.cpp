@@ -100,6 +100,8 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     for (const QString& entry : form_.FileG->entries())
         if (renameToMark(entry, markFor(entry)) == MarkChange::Refused) refused.append(entry);
     list_.RefreshRecordCount();
+    // The editor is empty, so no entry stands for it.
+    form_.FileG->setSelectedIndex(-1);
     form_.FileG->setFocus();
     if (form_.sortedListShown() && sortRecords_) sortRecords_();
     if (!refused.isEmpty()) ReportRefusedRenames(refused);

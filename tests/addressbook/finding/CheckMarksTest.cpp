@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProcess>
+
+#include "addressbook/finding/CheckMarks.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "store/RecordFile.h"
+#include "tests/addressbook/support/AddressBookFixture.h"
+
+using addressbook::finding::CheckMarks;
+using addressbook::finding::MarkChange;
+using addressbook::window::StartUpResult;
+using store::Record;
+using testsupport::AddressBookFixture;
+using testsupport::SampleRecord;
+using testsupport::Warning;
+
+namespace {
+
+QStringList Names(std::initializer_list<const char*> names) {
+    QStringList list;
+    for (const char* name : names) list.append(QString::fromUtf8(name));
+    return list;
+}
+
+class CheckMarksTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(book.start(), StartUpResult::Running);
+        marks = std::make_unique<CheckMarks>(book.form(), book.dialogs, book.book().recordList(),
+                                             book.editing());
+    }
+
+    // Stores a record for each file name in group 0 (name 1 is the name part) and shows the
+    // group.
+    void store(const QStringList& fileNames) {
+        for (const QString& fileName : fileNames)
+            book.writeRecord(0, fileName, SampleRecord(store::RecordNameOfFile(fileName)));
+        book.selectGroup(1);
+        book.selectGroup(0);
+    }
+
+    // Double-clicks an entry of a list as the user does: press, release, double-click, release.
+    void doubleClick(QListWidget& list, int row) {
+        const QPointF centre = list.visualItemRect(list.item(row)).center();
+        const QPointF global = list.viewport()->mapToGlobal(centre);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, centre, global, Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list.viewport(), &event);
+        }
+    }
+
+    void showSortedList(const QStringList& entries) {
+        book.form().ListNarabi->addItems(entries);
+        book.form().ListNarabi->show();
+        book.form().ListNarabi->doItemsLayout();
+    }
+
+    AddressBookFixture book;
+    std::unique_ptr<CheckMarks> marks;
+};
+
+TEST_F(CheckMarksTest, ADoubleClickTogglesTheMarkAndLoadsTheRecordNowAtThatPosition) {
+    store(Names({"■  A", "■  B   2", "■  C"}));
+    doubleClick(*book.form().FileG, 1);
+
+    EXPECT_EQ(book.files(0), Names({"■  A", "■  C", "□  B   2"}));
+    EXPECT_EQ(book.countLine(), QStringLiteral("3件(■2件 □1件)"));
+    // The renamed record moved to the end; the position now holds C, which is loaded.
+    EXPECT_EQ(book.form().FileG->selectedIndex(), 1);
+    EXPECT_EQ(book.field(Record::Name1), QStringLiteral("C"));
+    EXPECT_TRUE(book.form().FileG->hasFocus());
+
+    book.select(QStringLiteral("□  B   2"));
+    marks->ToggleCheckMark();
+    EXPECT_EQ(book.files(0), Names({"■  A", "■  B   2", "■  C"}));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+TEST_F(CheckMarksTest, AnEntryWithNeitherMarkCountsAsUncheckedAndTogglesToChecked) {
+    store(Names({"x  A"}));
+    EXPECT_EQ(book.countLine(), QStringLiteral("1件(■0件 □1件)"));
+    book.select(QStringLiteral("x  A"));
+    marks->ToggleCheckMark();
+    EXPECT_EQ(book.files(0), Names({"■  A"}));
+    EXPECT_EQ(book.countLine(), QStringLiteral("1件(■1件 □0件)"));
+}
+
+TEST_F(CheckMarksTest, WhenBothMarkedNamesExistTogglingRenamesNothing) {
+    store(Names({"■  A", "□  A"}));
+    for (const QString& entry : Names({"■  A", "□  A"})) {
+        book.select(entry);
+        marks->ToggleCheckMark();
+        EXPECT_EQ(book.files(0), Names({"■  A", "□  A"}));
+        EXPECT_EQ(book.listEntries(), Names({"■  A", "□  A"}));
+        EXPECT_EQ(book.countLine(), QStringLiteral("2件(■1件 □1件)"));
+    }
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+TEST_F(CheckMarksTest, TogglingWithoutASelectionAsksForOne) {
+    store(Names({"■  A"}));
+    marks->ToggleCheckMark();
+    EXPECT_EQ(book.dialogs.messages(),
+              QList{Warning(QStringLiteral("チェックするデータを選択して下さい"))});
+    EXPECT_EQ(book.files(0), Names({"■  A"}));
+}
+
+TEST_F(CheckMarksTest, AFileThatHasGoneOnlyRefreshesTheList) {
+    store(Names({"■  A", "■  B"}));
+    book.select(QStringLiteral("■  B"));
+    QFile::remove(book.recordPath(0, QStringLiteral("■  B")));
+    marks->ToggleCheckMark();
+    EXPECT_EQ(book.listEntries(), Names({"■  A"}));
+    EXPECT_EQ(book.countLine(), QStringLiteral("1件(■1件 □0件)"));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+struct BulkCase {
+    const char* name;
+    int menuItem;
+    QStringList before;
+    QStringList after;
+};
+
+class BulkMarks : public CheckMarksTest, public ::testing::WithParamInterface<BulkCase> {};
+
+TEST_P(BulkMarks, RenameEveryEntryOfTheGroupAndEmptyTheEditor) {
+    const BulkCase& bulk = GetParam();
+    store(bulk.before);
+    book.select(bulk.before.first());
+    ASSERT_FALSE(book.field(Record::Name1).isEmpty());
+
+    book.form().mCheck[bulk.menuItem]->trigger();
+
+    EXPECT_EQ(book.files(0), bulk.after);
+    EXPECT_EQ(book.listEntries(), bulk.after);
+    EXPECT_TRUE(book.field(Record::Name1).isEmpty());
+    EXPECT_EQ(book.form().FileG->selectedIndex(), -1);
+    EXPECT_TRUE(book.form().FileG->hasFocus());
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+// "■  D" and "□  D" both exist: neither can take the other's name.
+INSTANTIATE_TEST_SUITE_P(
+    CheckMenu, BulkMarks,
+    ::testing::Values(BulkCase{"CheckAll", 1, Names({"■  B", "■  D", "□  A", "□  D", "x  C"}),
+                               Names({"■  A", "■  B", "■  C", "■  D", "□  D"})},
+                      BulkCase{"InvertAll", 2,
+                               Names({"■  B", "■  D", "□  A", "□  D", "x  C", "■  E   1"}),
+                               Names({"■  A", "■  C", "■  D", "□  B", "□  D", "□  E   1"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CheckMarksTest, BulkMarksOnAnEmptyGroupChangeNothing) {
+    store({});
+    marks->CheckAll();
+    marks->InvertAllChecks();
+    EXPECT_EQ(book.countLine(), QStringLiteral("0件(■0件 □0件)"));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+TEST_F(CheckMarksTest, SetCheckMarkRenamesOnlyFromTheOtherMarkAndRefreshesNothing) {
+    store(Names({"□  A", "■  B", "x  C", "■  D", "□  D"}));
+    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("□  A")),
+              MarkChange::Renamed);
+    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("■  B")),
+              MarkChange::Skipped);
+    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("x  C")),
+              MarkChange::Skipped);
+    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("□"), QStringLiteral("■  D")),
+              MarkChange::Skipped);
+    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("□"), QStringLiteral("■  B")),
+              MarkChange::Renamed);
+    EXPECT_EQ(book.files(0), Names({"x  C", "■  A", "■  D", "□  B", "□  D"}));
+    EXPECT_EQ(book.listEntries(), Names({"x  C", "■  B", "■  D", "□  A", "□  D"}));
+}
+
+TEST_F(CheckMarksTest, TheSortedListKeepsTheToggledEntryInPlace) {
+    store(Names({"■  A", "■  B", "■  C"}));
+    showSortedList(Names({"■  C", "■  A", "■  B"}));
+    doubleClick(*book.form().ListNarabi, 1);
+
+    EXPECT_EQ(book.files(0), Names({"■  B", "■  C", "□  A"}));
+    QStringList shown;
+    for (int row = 0; row < book.form().ListNarabi->count(); ++row)
+        shown.append(book.form().ListNarabi->item(row)->text());
+    EXPECT_EQ(shown, Names({"■  C", "□  A", "■  B"}));
+    EXPECT_EQ(book.form().ListNarabi->currentRow(), 1);
+    EXPECT_TRUE(book.form().ListNarabi->hasFocus());
+    EXPECT_EQ(book.countLine(), QStringLiteral("3件(■2件 □1件)"));
+}
+
+TEST_F(CheckMarksTest, WithTheSortedListShownBulkMarksWalkTheRecordListAndSortAgain) {
+    store(Names({"□  A", "□  B"}));
+    showSortedList(Names({"□  B"}));
+    int sorts = 0;
+    marks->setSortRecords([&] { ++sorts; });
+    marks->CheckAll();
+    EXPECT_EQ(book.files(0), Names({"■  A", "■  B"}));
+    EXPECT_EQ(sorts, 1);
+}
+
+TEST_F(CheckMarksTest, TheConditionCheckItemOpensItsPanelAtTheFieldBox) {
+    book.form().mCheck[3]->trigger();
+    EXPECT_TRUE(book.form().PictureGSubMenu(6)->isVisible());
+    EXPECT_TRUE(book.form().ComboSearchCheck->hasFocus());
+}
+
+// Makes a file immutable, so that the file system refuses to rename it (needs the right to set
+// the attribute, as root has).
+bool Pin(const QString& file, bool pinned) {
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {pinned ? QStringLiteral("+i") : QStringLiteral("-i"), file}) == 0;
+}
+
+TEST_F(CheckMarksTest, ARefusedRenameIsReportedAndTheOtherEntriesGoOn) {
+    store(Names({"□  A", "□  B", "□  C"}));
+    const QString pinned = book.recordPath(0, QStringLiteral("□  B"));
+    if (!Pin(pinned, true)) GTEST_SKIP() << "files cannot be made immutable here";
+    const QString refusal = QStringLiteral(
+        "次のデータのチェックを変更できませんでした。\r\n"
+        "ファイルが使用中か、書き込みのできない場所にあります。\r\n\r\n□  B");
+
+    marks->CheckAll();
+    const QStringList afterCheckAll = book.files(0);
+    const QString countAfterCheckAll = book.countLine();
+    book.select(QStringLiteral("□  B"));
+    marks->ToggleCheckMark();
+    const QStringList afterToggle = book.files(0);
+    Pin(pinned, false);
+
+    EXPECT_EQ(afterCheckAll, Names({"■  A", "■  C", "□  B"}));
+    EXPECT_EQ(countAfterCheckAll, QStringLiteral("3件(■2件 □1件)"));
+    EXPECT_EQ(afterToggle, afterCheckAll);
+    EXPECT_EQ(book.dialogs.messages(), (QList{Warning(refusal), Warning(refusal)}));
+}
+
+}  // namespace
