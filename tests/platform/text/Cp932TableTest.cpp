@@ -1,45 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QList>
 #include <QSet>
 #include <QStringList>
 
 #include "platform/text/Cp932.h"
+#include "tests/platform/text/Cp932TableFixture.h"
 
 using platform::text::DecodeCp932;
 using platform::text::EncodeCp932;
+using testsupport::Cp932Table;
+using testsupport::Cp932TableEntry;
 
 namespace {
-
-// One line of the generated code page 932 table (tests/support/cp932/cp932-table.txt).
-struct TableEntry {
-    QByteArray code;     // empty for a character that only encodes
-    char32_t character;  // what the code decodes to
-    QByteArray encoded;  // what encoding the character gives
-};
-
-QList<TableEntry> ReadTable() {
-    QFile file(QStringLiteral(CP932_TABLE_PATH));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QList<TableEntry> entries;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        const QList<QByteArray> fields = line.split(' ');
-        TableEntry entry;
-        entry.code = fields[0] == "-" ? QByteArray() : QByteArray::fromHex(fields[0]);
-        entry.character = fields[1].toUInt(nullptr, 16);
-        entry.encoded = fields.size() > 2 ? QByteArray::fromHex(fields[2]) : entry.code;
-        entries.append(entry);
-    }
-    return entries;
-}
-
-const QList<TableEntry>& Table() {
-    static const QList<TableEntry> table = ReadTable();
-    return table;
-}
 
 QString Hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
 
@@ -61,11 +34,11 @@ QString Report(const QStringList& mismatches) {
 }  // namespace
 
 TEST(Cp932Table, EveryCodeDecodesToItsCharacter) {
-    ASSERT_GT(Table().size(), 9000);
+    ASSERT_GT(Cp932Table().size(), 9000);
     QStringList mismatches;
     QByteArray allCodes;
     QString allCharacters;
-    for (const TableEntry& entry : Table()) {
+    for (const Cp932TableEntry& entry : Cp932Table()) {
         if (entry.code.isEmpty()) continue;
         const QString expected = QString::fromUcs4(&entry.character, 1);
         const QString decoded = DecodeCp932(entry.code);
@@ -81,7 +54,7 @@ TEST(Cp932Table, EveryCodeDecodesToItsCharacter) {
 
 TEST(Cp932Table, EveryCharacterEncodesToItsCode) {
     QStringList mismatches;
-    for (const TableEntry& entry : Table()) {
+    for (const Cp932TableEntry& entry : Cp932Table()) {
         const QString character = QString::fromUcs4(&entry.character, 1);
         const auto encoding = EncodeCp932(character);
         if (encoding.bytes != entry.encoded || !encoding.unmappable.isEmpty())
@@ -92,7 +65,7 @@ TEST(Cp932Table, EveryCharacterEncodesToItsCode) {
 
 TEST(Cp932Table, EveryOtherCharacterIsReportedAsUnmappable) {
     QSet<char32_t> inTable;
-    for (const TableEntry& entry : Table()) inTable.insert(entry.character);
+    for (const Cp932TableEntry& entry : Cp932Table()) inTable.insert(entry.character);
     QString others;
     for (char32_t point = 0; point < 0x10000; ++point) {
         // ICU alone maps U+F86F (a vendor's private form of "№") one way to 0x8782; the character
