@@ -189,19 +189,21 @@ QToolButton* SettingsPage::MakeCommandButton(QWidget* parent, const QString& ico
                                              ? QStringLiteral("←")
                                              : QStringLiteral("⇄")));
     button->setIconSize(QSize(32, 32));
+    button->setMouseTracking(true);
     button->installEventFilter(this);
     return button;
 }
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* button = static_cast<QToolButton*>(watched);
+    auto* button = static_cast<QToolButton*>(watched);
+    const int index = button == converterButton_ ? kConverterButtonIndex : kBackButtonIndex;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        emit commandHovered(index);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         // Like a click, the command runs only when the button is released over the button.
         if (button->rect().contains(release->position().toPoint()))
-            emit commandReleased(
-                button == converterButton_ ? kConverterButtonIndex : kBackButtonIndex,
-                release->button());
+            emit commandReleased(index, release->button());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -71,6 +71,8 @@ class SettingsPage : public QWidget {
     // A mouse button was released over one of the page's command buttons: the main form's
     // command dispatcher runs it.
     void commandReleased(int index, Qt::MouseButton button);
+    // The pointer moved over one of them (for the main form's hover highlight).
+    void commandHovered(int index);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -154,16 +154,22 @@ TEST_F(SettingsPageTest, PrintItemListKeepsItsSelectionWhenRebuilt) {
     EXPECT_EQ(page.ComboD->itemText(11), "電話(1)");
 }
 
-TEST_F(SettingsPageTest, CommandButtonsReportAnyMouseButtonReleasedOverThem) {
+TEST_F(SettingsPageTest, CommandButtonsReportTheHoverAndAnyMouseButtonReleasedOverThem) {
     QList<std::pair<int, Qt::MouseButton>> released;
     QObject::connect(&page, &SettingsPage::commandReleased, [&](int index, Qt::MouseButton button) {
         released.append({index, button});
     });
-    const auto release = [](QToolButton* button, QPoint at, Qt::MouseButton which) {
-        QMouseEvent event(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), which,
-                          Qt::NoButton, Qt::NoModifier);
+    QList<int> hovered;
+    QObject::connect(&page, &SettingsPage::commandHovered, [&](int index) { hovered << index; });
+    const auto send = [](QToolButton* button, QEvent::Type type, QPoint at, Qt::MouseButton which) {
+        QMouseEvent event(type, at, button->mapToGlobal(at), which, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(button, &event);
     };
+    const auto release = [&](QToolButton* button, QPoint at, Qt::MouseButton which) {
+        send(button, QEvent::MouseButtonRelease, at, which);
+    };
+    send(page.CommandOp(4), QEvent::MouseMove, {5, 5}, Qt::NoButton);
+    EXPECT_EQ(hovered, QList<int>{4});
     release(page.CommandOp(3), {5, 5}, Qt::LeftButton);
     release(page.CommandOp(4), {5, 5}, Qt::RightButton);
     release(page.CommandOp(4), {-5, 5}, Qt::LeftButton);  // released beside the button
