@@ -14,6 +14,10 @@ class QMenu;
 class QAction;
 class QScrollBar;
 
+namespace addressbook::printing {
+class SettingsPage;
+}
+
 namespace addressbook::window {
 
 class FileListBox;
@@ -104,6 +108,9 @@ class Form1 : public QWidget {
     QLabel* ImageUser = nullptr;
     // The hidden auto-sizing label that carries the printing font and measures texts.
     QLabel* LabelName2 = nullptr;
+    // The settings page drawn over the window; it needs the program's services, so the
+    // program creates it on this form.
+    printing::SettingsPage* PictureLPO = nullptr;
 
     // The check menu and the group menu with their items.
     QMenu* menuCheck = nullptr;
