@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "store/DataFolders.h"
+#include "tests/support/FakeSystemShell.h"
 #include "tests/support/TempFolder.h"
 
 using namespace store;
@@ -13,24 +14,12 @@ using testsupport::TempFolder;
 
 namespace {
 
-// Folders under one temporary folder: home/ is the drive root, appdata/ the application data.
-class FolderShell : public platform::system::SystemShell {
-  public:
+// A shell whose program lies in the given folder; the drive root is temp/drive/.
+struct FolderShell : testsupport::FakeSystemShell {
     FolderShell(const TempFolder& temp, const QString& programFolder)
-        : temp_(temp), programFolder_(programFolder) {
-        temp.makeFolder(QStringLiteral("home"));
-        temp.makeFolder(QStringLiteral("appdata"));
+        : FakeSystemShell(temp.path()) {
+        program = programFolder;
     }
-    QString programFolder() const override { return programFolder_; }
-    QString appDataFolder() const override { return temp_.file(QStringLiteral("appdata")); }
-    QString desktopFolder() const override { return temp_.file(QStringLiteral("desktop")); }
-    QString driveRoot() const override { return temp_.file(QStringLiteral("home")) + u'/'; }
-    bool startProgram(const QString&, const QStringList&, const QString&) override { return false; }
-    bool openWithHandler(const QString&) override { return false; }
-
-  private:
-    const TempFolder& temp_;
-    QString programFolder_;
 };
 
 }  // namespace
@@ -64,17 +53,17 @@ TEST(DataFolders, DataRootComesFromThePointerFileWhenItNamesAFolder) {
 
     temp.makeFolder(QStringLiteral("shared"));
     const QString shared = temp.file(QStringLiteral("shared")) + u'/';
-    temp.write(QStringLiteral("home/kumopath.txt"), Cp932(shared + "\r\nsecond line\r\n"));
+    temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(shared + "\r\nsecond line\r\n"));
     EXPECT_EQ(ResolveDataRoot(shell), shared);
 
-    temp.write(QStringLiteral("home/kumopath.txt"), Cp932(temp.file("missing/") + "\r\n"));
+    temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(temp.file("missing/") + "\r\n"));
     EXPECT_EQ(ResolveDataRoot(shell), home);
 
     // The converter takes the first comma-separated item.
-    temp.write(QStringLiteral("home/kumopath.txt"), Cp932("  \"" + shared + "\",x\r\n"));
+    temp.write(QStringLiteral("drive/kumopath.txt"), Cp932("  \"" + shared + "\",x\r\n"));
     EXPECT_EQ(ResolveConverterDataRoot(shell), shared);
     EXPECT_EQ(ResolveDataRoot(shell), home);
-    temp.write(QStringLiteral("home/kumopath.txt"), Cp932(shared + ",x\r\n"));
+    temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(shared + ",x\r\n"));
     EXPECT_EQ(ResolveConverterDataRoot(shell), shared);
 }
 
