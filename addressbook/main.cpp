@@ -38,6 +38,8 @@ int main(int argc, char* argv[]) {
         case StartUpResult::Running:
             break;
     }
+    // The settings file has given the data fields their names.
+    dataFieldNames.RebuildFieldLists();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         book.form().move(screen->availableGeometry().center() - book.form().rect().center());
     book.form().show();

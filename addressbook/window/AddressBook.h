@@ -4,6 +4,7 @@
 
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/FormSettingsHost.h"
 #include "addressbook/window/GroupNamesBox.h"
 #include "addressbook/window/GroupSelection.h"
 #include "addressbook/window/Lifecycle.h"
@@ -28,6 +29,8 @@ class AddressBook {
     GroupSelection& groupSelection() { return selection_; }
     GroupNamesBox& groupNames() { return groupNames_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+    printing::SettingsPage& settingsPage() { return *form_.PictureLPO; }
+    printing::SettingsHost& settingsHost() { return settingsHost_; }
 
   private:
     AppContext context_;
@@ -36,6 +39,7 @@ class AddressBook {
     RecordEditing editing_;
     GroupSelection selection_;
     GroupNamesBox groupNames_;
+    FormSettingsHost settingsHost_;
     Lifecycle lifecycle_;
 };
 

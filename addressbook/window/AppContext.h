@@ -28,6 +28,4 @@ struct AppContext {
     QString settingsFilePath;
 };
 
-inline const QString kSettingsFileName = QStringLiteral("add13.ini");
-
 }  // namespace addressbook::window

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/FieldNames.h"
@@ -36,13 +37,8 @@ void DataFieldNames::SetDataFieldName(int labelIndex) {
     RebuildFieldLists();
 }
 
-void DataFieldNames::setPrintItemBox(QComboBox* box) {
-    printItemBox_ = box;
-    RebuildPrintItemList();
-}
-
 void DataFieldNames::RebuildPrintItemList() {
-    if (printItemBox_) RefillKeepingPosition(*printItemBox_, store::PrintItemEntries(names()));
+    if (form_.PictureLPO) form_.PictureLPO->RebuildPrintItemList(names());
 }
 
 void DataFieldNames::RebuildFieldLists() {

@@ -31,10 +31,7 @@ class DataFieldNames : public QObject {
     // The reaction to a double-click on the field label `Label1(labelIndex)`.
     void SetDataFieldName(int labelIndex);
 
-    // The print-item box lives on the settings page; until it is given, there is nothing to
-    // refill.
-    void setPrintItemBox(QComboBox* box);
-    // Refills the print-item box, keeping its selected position.
+    // Refills the print-item box of the settings page, keeping its selected position.
     void RebuildPrintItemList();
     // Refills the sort-key and condition-check field boxes, keeping their selected positions.
     void RebuildFieldLists();
@@ -49,7 +46,6 @@ class DataFieldNames : public QObject {
   private:
     Form1& form_;
     platform::dialogs::Dialogs& dialogs_;
-    QComboBox* printItemBox_ = nullptr;
 };
 
 }  // namespace addressbook::window

@@ -14,6 +14,10 @@ class QMenu;
 class QAction;
 class QScrollBar;
 
+namespace addressbook::printing {
+class SettingsPage;
+}
+
 namespace addressbook::window {
 
 class FileListBox;
@@ -107,6 +111,9 @@ class Form1 : public QWidget {
     // The field choices of the sort panel and of the condition check panel.
     QComboBox* ComboNarabi = nullptr;
     QComboBox* ComboSearchCheck = nullptr;
+    // The settings page drawn over the window; it needs the program's services, so the
+    // program creates it on this form.
+    printing::SettingsPage* PictureLPO = nullptr;
 
     // The check menu and the group menu with their items.
     QMenu* menuCheck = nullptr;

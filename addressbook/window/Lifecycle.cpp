@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include "addressbook/printing/PrintingFonts.h"
+#include "addressbook/printing/SettingsFile.h"
+#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
@@ -35,8 +38,9 @@ void CentreOver(QWidget& panel, const QWidget& over) {
 
 }  // namespace
 
-Lifecycle::Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames)
-    : form_(form), context_(context), groupNames_(groupNames) {
+Lifecycle::Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
+                     printing::SettingsHost& settingsHost)
+    : form_(form), context_(context), groupNames_(groupNames), settingsHost_(settingsHost) {
     connect(&form_, &Form1::closing, this, &Lifecycle::ShutDown);
 }
 
@@ -55,17 +59,21 @@ StartUpResult Lifecycle::StartUp() {
 
     prepareControls();
     context_.dataRoot = store::ResolveDataRoot(context_.shell);
+    printing::SettingsPage& settingsPage = *form_.PictureLPO;
+    settingsPage.FillFontList(printing::InstalledPrintingFonts(),
+                              form_.LabelName2->font().family());
 
     form_.setWindowTitle(kMainCaption);
     QGuiApplication::setApplicationDisplayName(kMainCaption);
 
+    settingsPage.move(0, 0);
     form_.Picture1->move(0, 0);
     for (QWidget* surface : {form_.Picture2, form_.Picture3, form_.Picture4}) {
         surface->setPalette(form_.Picture1->palette());
         surface->setAutoFillBackground(true);
     }
 
-    context_.settingsFilePath = store::WorkFilePath(context_.workFolder, kSettingsFileName);
+    context_.settingsFilePath = printing::SettingsFilePath(context_.workFolder);
 
     for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
         CentreOver(*form_.PictureGSubMenu(panel), *form_.FileG);
@@ -80,6 +88,8 @@ StartUpResult Lifecycle::StartUp() {
     }
 
     groupNames_.LoadGroupNames();
+    settingsPage.RebuildPrintItemList(settingsHost_.dataFieldNames());
+    printing::LoadSettings(settingsPage, settingsHost_, context_.settingsFilePath);
     started_ = true;
     return StartUpResult::Running;
 }
@@ -111,6 +121,8 @@ void Lifecycle::ShutDown() {
         context_.dialogs.warn(QStringLiteral("グループ名称を保存できませんでした。\r\n%1")
                                   .arg(store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
                               kMainCaption);
+    printing::SaveSettings(*form_.PictureLPO, settingsHost_, context_.settingsFilePath,
+                           context_.dialogs);
     QCoreApplication::quit();
 }
 

@@ -8,6 +8,10 @@ namespace platform::system {
 class SingleInstanceLock;
 }
 
+namespace addressbook::printing {
+class SettingsHost;
+}
+
 namespace addressbook::window {
 
 class Form1;
@@ -28,7 +32,8 @@ enum class StartUpResult {
 class Lifecycle : public QObject {
     Q_OBJECT
   public:
-    Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames);
+    Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
+              printing::SettingsHost& settingsHost);
     ~Lifecycle() override;
 
     StartUpResult StartUp();
@@ -42,6 +47,7 @@ class Lifecycle : public QObject {
     Form1& form_;
     AppContext& context_;
     GroupNamesBox& groupNames_;
+    printing::SettingsHost& settingsHost_;
     std::unique_ptr<platform::system::SingleInstanceLock> instanceLock_;
     bool started_ = false;
     bool shutDown_ = false;

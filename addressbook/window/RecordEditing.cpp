@@ -73,19 +73,6 @@ void RecordEditing::setAutoSaveOffSource(std::function<bool()> autoSaveOff) {
 
 bool RecordEditing::autoSaveOn() const { return !autoSaveOff_ || !autoSaveOff_(); }
 
-void RecordEditing::ShowAutoSaveNotice(bool autoSaveOff) {
-    if (autoSaveOff)
-        context_.dialogs.warn(QStringLiteral("自動保存機能：OFF\r\n"
-                                             "登録済みデータの内容を変更したり追記した際は、"
-                                             "必ず[保存]をクリックして下さい"),
-                              kMainCaption);
-    else
-        context_.dialogs.inform(QStringLiteral("自動保存機能：ON\r\n"
-                                               "登録済みデータの内容を変更したり追記した際は、"
-                                               "自動で保存されます"),
-                                kMainCaption);
-}
-
 Record RecordEditing::recordOnScreen() const {
     Record record;
     for (int index = 0; index < Record::kFieldCount; ++index)

@@ -35,8 +35,6 @@ class RecordEditing : public QObject {
     // until a source is given.
     void setAutoSaveOffSource(std::function<bool()> autoSaveOff);
     bool autoSaveOn() const;
-    // The notice shown when the auto-save option changes.
-    void ShowAutoSaveNotice(bool autoSaveOff);
 
     store::Record recordOnScreen() const;
     void LoadRecord(const QString& path);

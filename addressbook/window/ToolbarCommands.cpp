@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
+#include <QToolButton>
 
+#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/PictureButton.h"
@@ -17,6 +19,8 @@ namespace {
 
 // The close buttons 31 to 36 belong to the small panels 1 to 6.
 constexpr int kFirstPanelCloseButton = 31;
+constexpr int kConverterButton = 3;
+constexpr int kSettingsBackButton = 4;
 
 }  // namespace
 
@@ -25,6 +29,7 @@ ToolbarCommands::ToolbarCommands(Form1& form, platform::system::SystemShell& she
     : form_(form), shell_(shell) {
     for (const auto& [index, button] : form_.commandButtons()) connectButton(index);
     addWindowCommands(list, editing);
+    addSettingsPageCommands();
 }
 
 void ToolbarCommands::connectButton(int index) {
@@ -53,6 +58,24 @@ void ToolbarCommands::addWindowCommands(RecordList& list, RecordEditing& editing
     for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
         setCommand(kFirstPanelCloseButton + panel - 1,
                    [this, panel](Qt::MouseButton) { form_.PictureGSubMenu(panel)->hide(); });
+}
+
+// The settings page reports its own two buttons; the page is shown and hidden from here.
+void ToolbarCommands::addSettingsPageCommands() {
+    printing::SettingsPage* page = form_.PictureLPO;
+    if (!page) return;
+    connect(page, &printing::SettingsPage::commandReleased, this, &ToolbarCommands::RunCommand);
+    connect(page, &printing::SettingsPage::commandHovered, this, [this, page](int index) {
+        if (QWidget* button = page->CommandOp(index)) ShowHighlight(*button);
+    });
+    for (int index : {kConverterButton, kSettingsBackButton})
+        if (QWidget* button = page->CommandOp(index)) button->installEventFilter(this);
+    setCommand(kConverterButton, [page](Qt::MouseButton) { page->LaunchConverter(); });
+    setCommand(kSettingsBackButton, [page](Qt::MouseButton) { page->hide(); });
+    setCommand(6, [page](Qt::MouseButton) {
+        page->show();
+        page->raise();
+    });
 }
 
 void ToolbarCommands::RunCommand(int index, Qt::MouseButton button) {

@@ -56,6 +56,7 @@ class ToolbarCommands : public QObject {
 
   private:
     void addWindowCommands(RecordList& list, RecordEditing& editing);
+    void addSettingsPageCommands();
     // Opens a pop-up menu of the form at the pointer.
     static void popUpAtPointer(QMenu& menu);
 

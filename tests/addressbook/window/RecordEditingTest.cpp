@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
+#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/MemoEdit.h"
@@ -77,17 +79,25 @@ TEST_F(AutoSave, LineBreaksPastedIntoASingleLineFieldAreRemovedOnScreenAndOnDisk
               QStringLiteral("二丁目"));
 }
 
-TEST_F(AutoSave, WhenOffNothingIsWritten) {
-    bool off = true;
-    book.editing().setAutoSaveOffSource([&] { return off; });
+TEST_F(AutoSave, TheSettingsPageTurnsItOffAndOnWithItsNotices) {
     openStored();
     const QByteArray before = storedBytes();
+    QCheckBox* autoSaveOff = book.book().settingsPage().CheckAutoSave;
+    autoSaveOff->click();
     book.type(Record::Address1, QStringLiteral("大阪府"));
     EXPECT_EQ(storedBytes(), before);
-    off = false;
+
+    autoSaveOff->click();
     book.type(Record::Phone1, QStringLiteral("06"));
     EXPECT_EQ(book.readRecord(0, QStringLiteral("■  山田")).fields[Record::Address1],
               QStringLiteral("大阪府"));
+    EXPECT_EQ(book.dialogs.messages(),
+              (QList<Message>{testsupport::Warning(QStringLiteral(
+                                  "自動保存機能：OFF\r\n登録済みデータの内容を変更したり追記した"
+                                  "際は、必ず[保存]をクリックして下さい")),
+                              testsupport::Information(QStringLiteral(
+                                  "自動保存機能：ON\r\n登録済みデータの内容を変更したり追記した際"
+                                  "は、自動で保存されます"))}));
 }
 
 TEST_F(AutoSave, LoadingAndClearingStoreNothing) {
@@ -99,19 +109,6 @@ TEST_F(AutoSave, LoadingAndClearingStoreNothing) {
     book.editing().ClearRecord();
     EXPECT_EQ(storedBytes(), before);
     EXPECT_EQ(book.editing().currentRecordPath(), book.recordPath(0, QStringLiteral("■  山田")));
-}
-
-TEST_F(AutoSave, TheNoticesTellWhetherChangesAreSaved) {
-    book.editing().ShowAutoSaveNotice(false);
-    book.editing().ShowAutoSaveNotice(true);
-    EXPECT_EQ(book.dialogs.messages(),
-              (QList<Message>{
-                  {QStringLiteral("自動保存機能：ON\r\n登録済みデータの内容を変更したり追記した際"
-                                  "は、自動で保存されます"),
-                   kCaption, MessageIcon::Information},
-                  {QStringLiteral("自動保存機能：OFF\r\n登録済みデータの内容を変更したり追記した"
-                                  "際は、必ず[保存]をクリックして下さい"),
-                   kCaption, MessageIcon::Exclamation}}));
 }
 
 TEST_F(RecordEditingTest, CharactersShiftJisCannotHoldAreReplacedOnScreenAndTheUserIsTold) {

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 
+#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/PictureButton.h"
 #include "platform/system/SingleInstanceLock.h"
+#include "platform/text/TextFile.h"
 #include "store/GroupNames.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
@@ -124,6 +127,30 @@ TEST(StartUp, ClosingAfterTypingANewRecordWritesNoRecord) {
     book.close();
     EXPECT_TRUE(book.files(0).isEmpty());
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+TEST(StartUp, ClosingWritesTheSettingsFileAndTheNextStartAppliesIt) {
+    AddressBookFixture book;
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    book.form().Label1(15)->setText(QStringLiteral("顧客番号"));
+    book.book().settingsPage().CheckAutoSave->click();
+    book.dialogs.clear();
+    book.close();
+
+    const QString settingsPath = book.workFolder() + QStringLiteral("/add13.ini");
+    const std::optional<QStringList> lines = platform::text::ReadCp932Lines(settingsPath);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->size(), 42);
+    EXPECT_EQ(lines->at(14), QStringLiteral(">顧客番号"));
+    EXPECT_EQ(lines->at(22), QStringLiteral("1"));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    EXPECT_EQ(book.form().Label1(15)->text(), QStringLiteral("顧客番号"));
+    EXPECT_EQ(book.book().settingsPage().ComboD->itemText(3), QStringLiteral("顧客番号"));
+    EXPECT_FALSE(book.editing().autoSaveOn());
+    ASSERT_EQ(book.dialogs.messages().size(), 1);
+    EXPECT_TRUE(book.lastMessage().text.startsWith(QStringLiteral("自動保存機能：OFF")));
 }
 
 TEST(GroupNames, AShortFileIsWarnedAboutOnceAndFilled) {
