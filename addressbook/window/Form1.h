@@ -58,6 +58,7 @@ class Form1 : public QWidget {
 
     // The highlight shapes, one per surface that carries buttons.
     HighlightShape* ShapeCMask(int index) const;
+    const std::map<int, HighlightShape*>& highlightShapes() const { return shapes_; }
     HighlightShape* createHighlightShape(int index, QWidget* surface);
 
     // The edit fields `Text1(0)` to `Text1(22)`: single-line fields 0 to 20, memos 21 and 22.

@@ -94,15 +94,15 @@ bool ToolbarCommands::hasCommand(int index) const { return commands_.contains(in
 
 void ToolbarCommands::ShowHighlight(QWidget& button) {
     for (QWidget* surface = button.parentWidget(); surface; surface = surface->parentWidget()) {
-        const auto shapes = surface->findChildren<HighlightShape*>(Qt::FindDirectChildrenOnly);
-        if (shapes.isEmpty()) continue;
-        HighlightShape* shape = shapes.first();
-        if (current_ && current_ != shape) current_->hide();
-        shape->setGeometry(QRect(button.mapTo(surface, QPoint(0, 0)), button.size()));
-        shape->raise();
-        shape->show();
-        current_ = shape;
-        return;
+        for (const auto& [index, shape] : form_.highlightShapes()) {
+            if (shape->parentWidget() != surface) continue;
+            if (current_ && current_ != shape) current_->hide();
+            shape->setGeometry(QRect(button.mapTo(surface, QPoint(0, 0)), button.size()));
+            shape->raise();
+            shape->show();
+            current_ = shape;
+            return;
+        }
     }
 }
 
