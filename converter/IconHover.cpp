@@ -22,7 +22,8 @@ bool IconHover::eventFilter(QObject* watched, QEvent* event) {
             form_.ShapeCMask0->setGeometry(icon->geometry());
             form_.ShapeCMask0->raise();
             form_.ShapeCMask0->show();
-            return false;
+            // Taken here, so that the move does not reach the window behind the icon.
+            return event->type() == QEvent::MouseMove;
         }
     }
     form_.ShapeCMask0->hide();
