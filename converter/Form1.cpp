@@ -98,6 +98,8 @@ Form1::Form1() {
     }
     Image1[3]->setAcceptDrops(true);
 
+    // Created after the icons and before the export panel: it lies over the icons and under
+    // the panel.
     ShapeCMask0 = new QFrame(this);
     ShapeCMask0->setStyleSheet(
         QStringLiteral("background:rgba(255,255,160,90); border:2px solid #E0A000;"));

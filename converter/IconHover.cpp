@@ -20,7 +20,6 @@ bool IconHover::eventFilter(QObject* watched, QEvent* event) {
     for (ActionIcon* icon : form_.Image1) {
         if (watched == icon) {
             form_.ShapeCMask0->setGeometry(icon->geometry());
-            form_.ShapeCMask0->raise();
             form_.ShapeCMask0->show();
             // Taken here, so that the move does not reach the window behind the icon.
             return event->type() == QEvent::MouseMove;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "converter/Converter.h"
@@ -16,6 +17,17 @@
 class QWidget;
 
 namespace convertertest {
+
+// Scripted dialogs that also run a test's check whenever a message box is shown, to see the
+// window as the user sees it behind the box.
+class ConverterDialogs : public testsupport::ScriptedDialogs {
+  public:
+    std::function<void()> whenMessageShown;
+    Answer showMessage(const Message& message) override {
+        if (whenMessageShown) whenMessageShown();
+        return ScriptedDialogs::showMessage(message);
+    }
+};
 
 // The converter's real window over a temporary data root (the fake shell's drive root), with
 // scripted dialogs and the application's clipboard.
@@ -46,7 +58,7 @@ class ConverterTest : public ::testing::Test {
 
     testsupport::TempFolder temp;
     testsupport::FakeSystemShell shell;
-    testsupport::ScriptedDialogs dialogs;
+    ConverterDialogs dialogs;
 
   private:
     std::unique_ptr<converter::Converter> converter_;

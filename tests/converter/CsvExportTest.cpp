@@ -111,6 +111,18 @@ TEST_F(CsvExportTest, WritesTheHeaderAndOneLinePerRecordInTheThreeMemoForms) {
     EXPECT_EQ(shell.opened, QStringList{csvPath()});
 }
 
+TEST_F(CsvExportTest, TheProgressBarShowsTheRecordsDoneUntilTheEndMessage) {
+    QList<int> widths;
+    dialogs.whenMessageShown = [&] {
+        widths.append(form().PictureNBar0->isHidden() ? -1 : form().ShapeNBar1->width());
+    };
+    exportTo(csvPath());
+    // Two of three records were done when the bar was last set.
+    const int inner = form().PictureNBar0->width() - 2;
+    EXPECT_EQ(widths, QList<int>{inner * 2 / 3});
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+}
+
 TEST_F(CsvExportTest, CheckedOnlyExportsTheCheckedRecordsAndTheChoiceStays) {
     exportTo(csvPath(), true);
     const QByteArray checkedOnly = fileBytes(csvPath());

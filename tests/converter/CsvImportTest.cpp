@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "converter/ActionIcon.h"
+#include "converter/TableText.h"
 #include "store/RecordFile.h"
 #include "tests/converter/ConverterFixture.h"
 
@@ -248,9 +249,17 @@ TEST_F(CsvImportTest, ClipboardCellsImportRowByRow) {
         "100-0001\t東京都\t\t株式会社A, B\t佐藤\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\"上\n下\"\r\n"
         "\r\n"
         "\t\t\t\t伊藤\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tメモ\t\t\t追記");
+    QList<int> widths;
+    dialogs.whenMessageShown = [&] {
+        widths.append(form().PictureNBar0->isHidden() ? -1 : form().ShapeNBar1->width());
+    };
     dialogs.answer(Answer::Yes);
     importClipboard(text);
     EXPECT_EQ(messages(), (QStringList{kStartQuestion, "2件成功　1件失敗しました"}));
+    // The question comes with an empty bar; the rows fill its second half, the last of the
+    // four rows starting at seven eighths.
+    const int inner = form().PictureNBar0->width() - 2;
+    EXPECT_EQ(widths, (QList<int>{0, int(inner * 0.875)}));
     EXPECT_EQ(dialogs.messages().last().title, QStringLiteral("インポート"));
     EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  佐藤"))),
               Cp932Lines(ImportedLines({"100-0001", "東京都", "", "株式会社A#$%& B", "佐藤"},
@@ -308,4 +317,19 @@ TEST_F(CsvImportTest, AFileThatCannotBeReadIsReported) {
     dialogs.answer(Answer::Yes);
     dropFile(form().Image1[3], temp.path());
     EXPECT_EQ(messages().last(), QStringLiteral("ファイルを読み込めません\r\n") + temp.path());
+}
+
+TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {
+    using converter::SplitTableText;
+    // An opening quote without its closing one is an ordinary character and takes no rows.
+    EXPECT_EQ(SplitTableText(u"\"abc,def\r\nx", u',').rows,
+              (QList<QStringList>{{"\"abc", "def"}, {"x"}}));
+    EXPECT_EQ(SplitTableText(u"\"Sunny\" Co,a\"b\r\n", u',').rows,
+              (QList<QStringList>{{"\"Sunny\" Co", "a\"b"}}));
+    // A quoted cell holds separators and doubled quotes; CR and CR LF each end a row.
+    EXPECT_EQ(SplitTableText(u"\"a\"\"b\tc\"\t\"\"\r\r\n", u'\t').rows,
+              (QList<QStringList>{{"a\"b\tc", ""}, {""}}));
+    const converter::TableText unended = SplitTableText(u"a\nb", u'\t');
+    EXPECT_EQ(unended.rows, (QList<QStringList>{{"a"}, {"b"}}));
+    EXPECT_EQ(unended.endedRows, 1);
 }
