@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QScrollBar;
+
+namespace addressbook::printing {
+class SettingsPage;
+}
+
+namespace addressbook::window {
+
+class FileListBox;
+class HighlightShape;
+class MemoEdit;
+class PictureButton;
+
+// Twips of the window design to pixels at 96 dots per inch (15 twips to a pixel).
+int TwipsToPixels(int twips);
+QRect TwipsRect(int left, int top, int width, int height);
+
+inline const QString kMainCaption = QStringLiteral("ルピナ[Kumohaneアプリ]");
+
+// The main window of the address book. It creates and owns every control of its design under
+// the design's names and in the design's places; the behaviour of the window lives in the
+// classes that receive the form and connect to its controls.
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kFieldCount = 23;
+    static constexpr int kDesignWidthTwips = 11970;
+    static constexpr int kDesignHeightTwips = 8595;
+
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Title bars: `LabelVVer(0)` across the top of the window. Pages register theirs.
+    QLabel* LabelVVer(int index) const;
+    void registerTitleBar(int index, QLabel* label);
+
+    // The command-button array. Pages and panels created elsewhere register their buttons so
+    // that every button is reached through the same array.
+    PictureButton* CommandOp(int index) const;
+    const std::map<int, PictureButton*>& commandButtons() const { return commandButtons_; }
+    PictureButton* createCommandButton(int index, QWidget* surface, const QRect& place,
+                                       const QString& toolTip, const QString& iconName,
+                                       const QString& caption);
+
+    // The highlight shapes, one per surface that carries buttons.
+    HighlightShape* ShapeCMask(int index) const;
+    HighlightShape* createHighlightShape(int index, QWidget* surface);
+
+    // The edit fields `Text1(0)` to `Text1(22)`: single-line fields 0 to 20, memos 21 and 22.
+    QWidget* Text1(int index) const { return fields_.at(index); }
+    QLineEdit* lineField(int index) const;
+    MemoEdit* memoField(int index) const;
+    QString fieldText(int index) const;
+    // Sets a field's text; the field's change reaction runs at once when the text differs.
+    void setFieldText(int index, const QString& text);
+    // The field index of an edit field widget, -1 for any other widget.
+    int fieldIndexOf(const QObject* widget) const;
+
+    // Field labels `Label1(i)`; not every index has a label.
+    QLabel* Label1(int index) const;
+    const std::map<int, QLabel*>& fieldLabels() const { return labels_; }
+
+    // `ComboKEISYOU(0)` after name 1 and `ComboKEISYOU(1)` after name 2.
+    QComboBox* ComboKEISYOU(int index) const { return titleBoxes_.at(index); }
+    QString titleText(int index) const;
+
+    // Small panels over the record list: `PictureGSubMenu(0)` is the count strip, 1 to 6 the
+    // panels of bulk copy, bulk delete, group name, sort, honorifics and condition check.
+    QWidget* PictureGSubMenu(int index) const { return panels_.at(index); }
+    static constexpr int kSmallPanelCount = 6;
+
+    // The sorted list is shown in place of the record list while a sort is active.
+    bool sortedListShown() const;
+
+    QLabel* Label2 = nullptr;
+    QComboBox* ComboG = nullptr;
+    FileListBox* FileG = nullptr;
+    QListWidget* ListNarabi = nullptr;
+    QLabel* LabelInfo = nullptr;
+    QLabel* LabelKensaku = nullptr;
+    QLineEdit* TextKensaku = nullptr;
+    QCheckBox* CheckAllGro = nullptr;
+    QLabel* LabelRireki = nullptr;
+    QComboBox* ComboRireki = nullptr;
+    // The record sheet `Picture1` inside its viewport `Picture2`, the memo panel `Picture3`
+    // and the data panel `Picture4` on the sheet, and the sheet's scroll bar.
+    QWidget* Picture1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QWidget* Picture3 = nullptr;
+    QWidget* Picture4 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    // The record picture frame and the picture inside it (hidden while there is none).
+    QLabel* PictureUser = nullptr;
+    QLabel* ImageUser = nullptr;
+    // The hidden auto-sizing label that carries the printing font and measures texts.
+    QLabel* LabelName2 = nullptr;
+    // The settings page drawn over the window; it needs the program's services, so the
+    // program creates it on this form.
+    printing::SettingsPage* PictureLPO = nullptr;
+
+    // The check menu and the group menu with their items.
+    QMenu* menuCheck = nullptr;
+    std::array<QAction*, 4> mCheck{};  // 1 to 3
+    QMenu* menuGroup = nullptr;
+    std::array<QAction*, 3> mGroA{};  // 1 and 2
+    std::array<QAction*, 4> mGro{};   // 0 to 3
+
+  signals:
+    // The text of an edit field changed (by typing, pasting or code).
+    void fieldChanged(int index);
+    // The text of a title box changed (typed or chosen from its list).
+    void titleChanged(int index);
+    // The window is asked to close; it always closes.
+    void closing();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createTitleBarAndToolbar();
+    void createSearchRow();
+    void createGroupColumn();
+    void createNameFields();
+    void createRecordSheet();
+    void createSmallPanels();
+    void createMenus();
+    QLabel* createLabel(QWidget* surface, const QRect& place, const QString& caption);
+    QLineEdit* createLineField(int index, QWidget* surface, const QRect& place);
+    MemoEdit* createMemoField(int index, QWidget* surface, const QRect& place);
+    QComboBox* createTitleBox(int index, const QRect& place);
+
+    std::map<int, PictureButton*> commandButtons_;
+    std::map<int, HighlightShape*> shapes_;
+    std::map<int, QLabel*> titleBars_;
+    std::map<int, QLabel*> labels_;
+    std::array<QWidget*, kFieldCount> fields_{};
+    std::array<QComboBox*, 2> titleBoxes_{};
+    std::array<QWidget*, kSmallPanelCount + 1> panels_{};
+};
+
+}  // namespace addressbook::window

@@ -1,0 +1,61 @@
+#include "addressbook/window/FormSettingsHost.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "addressbook/printing/SettingsFile.h"
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "store/FieldNames.h"
+
+namespace addressbook::window {
+namespace {
+
+constexpr int kFirstDataLabel = 13;
+
+}  // namespace
+
+FormSettingsHost::FormSettingsHost(Form1& form, const AppContext& context)
+    : form_(form), context_(context) {}
+
+QString FormSettingsHost::windowCaption() const { return kMainCaption; }
+
+QStringList FormSettingsHost::dataFieldNames() const {
+    QStringList names;
+    for (int data = 0; data < store::kDataFieldCount; ++data)
+        names.append(form_.Label1(kFirstDataLabel + data)->text());
+    return names;
+}
+
+void FormSettingsHost::setDataFieldName(int index, const QString& name) {
+    if (index < 0 || index >= store::kDataFieldCount) return;
+    form_.Label1(kFirstDataLabel + index)->setText(name);
+}
+
+QStringList FormSettingsHost::honorificTitles() const {
+    QStringList titles;
+    const QComboBox* box = form_.ComboKEISYOU(0);
+    for (int index = 0; index < box->count(); ++index) titles.append(box->itemText(index));
+    return titles;
+}
+
+void FormSettingsHost::setHonorificTitles(const QStringList& titles) {
+    for (int box = 0; box < 2; ++box)
+        printing::ReplaceHonorificTitles(*form_.ComboKEISYOU(box), titles);
+}
+
+void FormSettingsHost::selectRecordListEntry(int index) {
+    if (index >= 0 && index < form_.FileG->count()) form_.FileG->setSelectedIndex(index);
+}
+
+bool FormSettingsHost::startedWithArgument() const { return !context_.arguments.isEmpty(); }
+
+void FormSettingsHost::setPrintingFontName(const QString& family) {
+    QFont font = form_.LabelName2->font();
+    font.setFamily(family);
+    form_.LabelName2->setFont(font);
+    form_.LabelName2->adjustSize();
+}
+
+}  // namespace addressbook::window

@@ -1,0 +1,36 @@
+#include "addressbook/window/GroupNamesBox.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/Form1.h"
+#include "platform/dialogs/Dialogs.h"
+#include "store/GroupNames.h"
+
+namespace addressbook::window {
+
+GroupNamesBox::GroupNamesBox(Form1& form, const AppContext& context)
+    : form_(form), context_(context) {}
+
+void GroupNamesBox::LoadGroupNames() {
+    const store::GroupList groups = store::LoadGroupNames(context_.dataRoot);
+    {
+        // Filling the box selects its first entry by itself; the group is chosen below.
+        const QSignalBlocker quiet(form_.ComboG);
+        form_.ComboG->clear();
+        form_.ComboG->addItems(groups.names);
+        form_.ComboG->setCurrentIndex(-1);
+    }
+    if (groups.damaged) context_.dialogs.warn(store::kDamagedGroupNamesWarning, kMainCaption);
+    form_.ComboG->setCurrentIndex(groups.selected);
+}
+
+bool GroupNamesBox::SaveGroupNames() {
+    QStringList names;
+    for (int index = 0; index < form_.ComboG->count(); ++index)
+        names.append(form_.ComboG->itemText(index));
+    return store::SaveGroupNames(context_.dataRoot, names, form_.ComboG->currentIndex());
+}
+
+}  // namespace addressbook::window

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace addressbook::window {
+
+class Form1;
+struct AppContext;
+
+// The group box's side of the group names file: filling the box at start-up and writing the
+// box back at shutdown.
+class GroupNamesBox {
+  public:
+    GroupNamesBox(Form1& form, const AppContext& context);
+
+    // Fills the group box from the names file (creating or repairing it), warns about a
+    // damaged file and selects the stored group, which shows its records.
+    void LoadGroupNames();
+    // Writes the names file from the group box. False when it cannot be written.
+    bool SaveGroupNames();
+
+  private:
+    Form1& form_;
+    const AppContext& context_;
+};
+
+}  // namespace addressbook::window

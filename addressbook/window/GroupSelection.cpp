@@ -1,0 +1,52 @@
+#include "addressbook/window/GroupSelection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/BusyPointer.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordList.h"
+
+namespace addressbook::window {
+
+GroupSelection::GroupSelection(Form1& form, const AppContext& context, RecordList& list,
+                               RecordEditing& editing)
+    : form_(form), context_(context), list_(list), editing_(editing) {
+    connect(form_.ComboG, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) SelectGroup();
+    });
+    connect(form_.FileG, &FileListBox::entrySelected, this, &GroupSelection::OpenListEntry);
+    connect(form_.FileG, &FileListBox::rightButtonPressed, this, [this](const QPoint& where) {
+        list_.HideSmallPanels();
+        form_.menuGroup->popup(where);
+    });
+    connect(form_.CheckAllGro, &QCheckBox::clicked, this,
+            [this] { form_.TextKensaku->setFocus(); });
+}
+
+void GroupSelection::SelectGroup() {
+    list_.HideSmallPanels();
+    form_.FileG->setPath(list_.currentGroupFolder());
+    list_.RefreshRecordCount();
+    emit groupShown(list_.currentGroup());
+}
+
+void GroupSelection::OpenListEntry(int index) {
+    const QString entry = form_.FileG->entry(index);
+    if (entry.isEmpty()) return;
+    const QString path = form_.FileG->filePath(entry);
+    // An entry whose file has gone since the folder was read leaves the fields as they are.
+    if (!QFileInfo(path).isFile()) return;
+    editing_.setCurrentRecordPath(path);
+    editing_.LoadRecord(path);
+    if (BusyPointer::Shown(form_)) return;
+    emit entryOpened(entry, list_.currentGroup());
+}
+
+}  // namespace addressbook::window

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+namespace addressbook::window {
+
+class Form1;
+class RecordEditing;
+class RecordList;
+struct AppContext;
+
+// The left column's reactions: choosing a group shows its records, choosing an entry of the
+// record list opens that record.
+class GroupSelection : public QObject {
+    Q_OBJECT
+  public:
+    GroupSelection(Form1& form, const AppContext& context, RecordList& list,
+                   RecordEditing& editing);
+
+    // The reaction to a new selection in the group box.
+    void SelectGroup();
+    // The reaction to a new selection in the record list.
+    void OpenListEntry(int index);
+
+  signals:
+    // A group's records are shown (the sorted list sorts again for it).
+    void groupShown(int group);
+    // An entry was opened by a person rather than by an operation walking the list: it goes
+    // to the top of the history.
+    void entryOpened(const QString& entry, int group);
+
+  private:
+    Form1& form_;
+    const AppContext& context_;
+    RecordList& list_;
+    RecordEditing& editing_;
+};
+
+}  // namespace addressbook::window

@@ -1,0 +1,129 @@
+#include "addressbook/window/Lifecycle.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "addressbook/printing/PrintingFonts.h"
+#include "addressbook/printing/SettingsFile.h"
+#include "addressbook/printing/SettingsPage.h"
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/GroupNamesBox.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/system/SingleInstanceLock.h"
+#include "store/DataFolders.h"
+#include "store/GroupNames.h"
+#include "store/Record.h"
+
+namespace addressbook::window {
+namespace {
+
+constexpr int kDropDownHeight = 385;
+
+// A drop-down box keeps its place and width; its list opens `kDropDownHeight` pixels tall.
+void SetDropDown(QComboBox& box, int left, int top, int width) {
+    box.setGeometry(left, top, width, box.height());
+    const int rowHeight = qMax(1, box.fontMetrics().height() + 4);
+    box.setMaxVisibleItems(qMax(1, kDropDownHeight / rowHeight));
+}
+
+void CentreOver(QWidget& panel, const QWidget& over) {
+    panel.move(over.x() + (over.width() - panel.width()) / 2,
+               over.y() + (over.height() - panel.height()) / 2);
+}
+
+}  // namespace
+
+Lifecycle::Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
+                     printing::SettingsHost& settingsHost)
+    : form_(form), context_(context), groupNames_(groupNames), settingsHost_(settingsHost) {
+    connect(&form_, &Form1::closing, this, &Lifecycle::ShutDown);
+}
+
+Lifecycle::~Lifecycle() = default;
+
+StartUpResult Lifecycle::StartUp() {
+    instanceLock_ = std::make_unique<platform::system::SingleInstanceLock>(context_.lockFilePath);
+    if (!instanceLock_->tryAcquire()) return StartUpResult::AnotherCopyRunning;
+
+    const store::FolderResult workFolder = store::ResolveWorkFolder(context_.shell);
+    if (!workFolder.ok()) {
+        reportFolderFailure(workFolder.error);
+        return StartUpResult::FolderFailure;
+    }
+    context_.workFolder = workFolder.path;
+
+    prepareControls();
+    context_.dataRoot = store::ResolveDataRoot(context_.shell);
+    printing::SettingsPage& settingsPage = *form_.PictureLPO;
+    settingsPage.FillFontList(printing::InstalledPrintingFonts(),
+                              form_.LabelName2->font().family());
+
+    form_.setWindowTitle(kMainCaption);
+    QGuiApplication::setApplicationDisplayName(kMainCaption);
+
+    settingsPage.move(0, 0);
+    form_.Picture1->move(0, 0);
+    for (QWidget* surface : {form_.Picture2, form_.Picture3, form_.Picture4}) {
+        surface->setPalette(form_.Picture1->palette());
+        surface->setAutoFillBackground(true);
+    }
+
+    context_.settingsFilePath = printing::SettingsFilePath(context_.workFolder);
+
+    for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
+        CentreOver(*form_.PictureGSubMenu(panel), *form_.FileG);
+    for (int label = 13; label <= 22; ++label)
+        form_.Label1(label)->setToolTip(
+            QStringLiteral("ダブルクリックすると、この項目名称を変更できます"));
+
+    const QString folderError = store::CreateDataFolders(context_.dataRoot);
+    if (!folderError.isEmpty()) {
+        reportFolderFailure(folderError);
+        return StartUpResult::FolderFailure;
+    }
+
+    groupNames_.LoadGroupNames();
+    settingsPage.RebuildPrintItemList(settingsHost_.dataFieldNames());
+    printing::LoadSettings(settingsPage, settingsHost_, context_.settingsFilePath);
+    started_ = true;
+    return StartUpResult::Running;
+}
+
+// Drop-down heights and the design geometry that the window layout starts from.
+void Lifecycle::prepareControls() {
+    SetDropDown(*form_.ComboG, 72, 104, 143);
+    SetDropDown(*form_.ComboRireki, 368, 72, 289);
+    auto keep = [](QWidget* control, int value) {
+        control->setProperty("Tag", QString::number(value));
+    };
+    keep(form_.Picture1, form_.Picture1->contentsRect().height());
+    keep(form_.Picture3, form_.Picture3->height());
+    keep(form_.Text1(store::Record::Memo1), form_.Text1(store::Record::Memo1)->height());
+    keep(form_.Text1(store::Record::Memo2), form_.Text1(store::Record::Memo2)->y());
+}
+
+void Lifecycle::reportFolderFailure(const QString& error) {
+    context_.dialogs.showMessage({error + QStringLiteral("\r\nルピナを終了します。"), kMainCaption,
+                                  platform::dialogs::MessageIcon::Critical,
+                                  platform::dialogs::MessageButtons::Ok,
+                                  platform::dialogs::Answer::Ok});
+}
+
+void Lifecycle::ShutDown() {
+    if (!started_ || shutDown_) return;
+    shutDown_ = true;
+    if (!groupNames_.SaveGroupNames())
+        context_.dialogs.warn(QStringLiteral("グループ名称を保存できませんでした。\r\n%1")
+                                  .arg(store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
+                              kMainCaption);
+    printing::SaveSettings(*form_.PictureLPO, settingsHost_, context_.settingsFilePath,
+                           context_.dialogs);
+    QCoreApplication::quit();
+}
+
+}  // namespace addressbook::window

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+
+namespace addressbook::window {
+
+// One element of the command-button array `CommandOp`: a flat picture that reports the release
+// of any mouse button pressed on it, and the pointer moving over it (for the hover highlight).
+class PictureButton : public QLabel {
+    Q_OBJECT
+  public:
+    // `caption` is drawn under the icon (or alone when the theme has no such icon).
+    PictureButton(int index, const QString& iconName, const QString& caption, QWidget* parent);
+
+    int index() const { return index_; }
+
+  signals:
+    void released(int index, Qt::MouseButton button);
+    void hovered(int index);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void drawPicture();
+
+    int index_;
+    QString iconName_;
+    QString caption_;
+};
+
+}  // namespace addressbook::window

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "store/Record.h"
+
+namespace addressbook::window {
+
+class Form1;
+class RecordList;
+struct AppContext;
+
+// The record on screen: loading it into the edit fields, storing it (at once with auto-save
+// or through the save button), clearing, copying and deleting it, and the fields' keyboard
+// order and focus marking.
+class RecordEditing : public QObject {
+    Q_OBJECT
+  public:
+    enum class MemoPlace { Top, Bottom };
+
+    RecordEditing(Form1& form, const AppContext& context, RecordList& list);
+
+    // The file the edit fields belong to; empty while they hold a new record.
+    const QString& currentRecordPath() const { return currentRecordPath_; }
+    void setCurrentRecordPath(const QString& path) { currentRecordPath_ = path; }
+    // While true, SaveRecord stores nothing.
+    bool saveSuspended() const { return saveSuspended_; }
+    void setSaveSuspended(bool suspended) { saveSuspended_ = suspended; }
+
+    // Where the auto-save option is read: true means auto-save is off. Off is never assumed
+    // until a source is given.
+    void setAutoSaveOffSource(std::function<bool()> autoSaveOff);
+    bool autoSaveOn() const;
+
+    store::Record recordOnScreen() const;
+    void LoadRecord(const QString& path);
+    void SaveRecord();
+    // The save button: registers the record under name 1 in the current group.
+    void RegisterRecord();
+    // The text of a stored record shown in the overwrite question.
+    static QString RecordSummary(const QString& path);
+    void ClearRecord();
+    // The clear button: the fields become an empty new record with the focus in name 1.
+    void StartNewRecord();
+    void CopyRecordToClipboard();
+    void DeleteRecord();
+    void CopyMemo(MemoPlace place);
+
+  signals:
+    // The fields were filled from this record file.
+    void recordLoaded(const QString& path);
+    // The record on screen was written to this file.
+    void recordStored(const QString& path);
+    // The fields were emptied.
+    void recordCleared();
+    // The record file of this entry of the group was deleted.
+    void recordDeleted(const QString& entry, int group);
+    // An edit field received the focus.
+    void fieldFocused(int index);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    class Quiet;
+
+    void onFieldChanged(int index);
+    void onTitleChanged();
+    void showRecord(const store::Record& record);
+    // Replaces in the fields and titles every character that code page 932 cannot hold by
+    // "?", so that the form shows what is stored, and tells the user which ones were
+    // replaced. With `name1IsEdit` a change of name 1 counts as the user's edit.
+    void makeStorable(bool name1IsEdit);
+    void moveFocusOnEnter(QObject* from);
+    void markFocus(QObject* widget, bool focused);
+
+    Form1& form_;
+    const AppContext& context_;
+    RecordList& list_;
+    QString currentRecordPath_;
+    bool saveSuspended_ = false;
+    // Above zero while the editor itself rewrites fields: their change reactions do not run.
+    int quiet_ = 0;
+    std::function<bool()> autoSaveOff_;
+};
+
+// The number a record file name ends in: the decimal digits of its last four characters,
+// spaces ignored; 0 when they hold no number.
+int FileNameNumber(const QString& entry);
+
+}  // namespace addressbook::window

@@ -1,0 +1,39 @@
+#include "addressbook/window/RecordList.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "store/DataFolders.h"
+#include "store/RecordFile.h"
+
+namespace addressbook::window {
+
+RecordList::RecordList(Form1& form, const AppContext& context) : form_(form), context_(context) {}
+
+int RecordList::currentGroup() const { return form_.ComboG->currentIndex(); }
+
+QString RecordList::currentGroupFolder() const {
+    return store::GroupFolderPath(context_.dataRoot, currentGroup());
+}
+
+void RecordList::RefreshRecordCount() {
+    form_.FileG->refresh();
+    int checked = 0;
+    for (const QString& entry : form_.FileG->entries())
+        if (store::IsCheckedFileName(entry)) ++checked;
+    form_.LabelInfo->setText(CountLine(form_.FileG->count(), checked));
+}
+
+void RecordList::HideSmallPanels() {
+    for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
+        form_.PictureGSubMenu(panel)->hide();
+}
+
+QString RecordList::CountLine(int total, int checked) {
+    return QStringLiteral("%1件(■%2件 □%3件)").arg(total).arg(checked).arg(total - checked);
+}
+
+}  // namespace addressbook::window

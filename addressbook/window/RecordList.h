@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace addressbook::window {
+
+class Form1;
+struct AppContext;
+
+// The record list of the current group and its count line.
+class RecordList {
+  public:
+    RecordList(Form1& form, const AppContext& context);
+
+    // The selected position of the group box.
+    int currentGroup() const;
+    QString currentGroupFolder() const;
+
+    // Reads the current group folder into the record list and writes the count line.
+    void RefreshRecordCount();
+    // Hides the six small panels over the list.
+    void HideSmallPanels();
+
+    // "12件(■10件 □2件)" for 12 entries of which 10 are checked.
+    static QString CountLine(int total, int checked);
+
+  private:
+    Form1& form_;
+    const AppContext& context_;
+};
+
+}  // namespace addressbook::window

@@ -1,0 +1,116 @@
+#include "tests/addressbook/support/AddressBookFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+
+#include "addressbook/window/FileListBox.h"
+#include "platform/system/SystemShell.h"
+#include "platform/text/TextLines.h"
+#include "store/DataFolders.h"
+#include "store/RecordFile.h"
+
+namespace testsupport {
+
+using addressbook::window::AddressBook;
+using addressbook::window::StartUpResult;
+using platform::system::JoinPath;
+
+AddressBookFixture::AddressBookFixture()
+    : shell(temp.file(QStringLiteral("root"))),
+      lockFilePath(temp.file(QStringLiteral("rupina.lock"))) {}
+
+AddressBookFixture::~AddressBookFixture() = default;
+
+StartUpResult AddressBookFixture::start(const QStringList& arguments) {
+    book_ = std::make_unique<AddressBook>(dialogs, shell, arguments, lockFilePath);
+    const StartUpResult result = book_->StartUp();
+    if (result == StartUpResult::Running) {
+        form().show();
+        QApplication::setActiveWindow(&form());
+    }
+    return result;
+}
+
+void AddressBookFixture::close() { form().close(); }
+
+StartUpResult AddressBookFixture::restart(const QStringList& arguments) {
+    book_.reset();
+    return start(arguments);
+}
+
+QString AddressBookFixture::workFolder() const {
+    return JoinPath(shell.appData, QStringLiteral("program"));
+}
+
+QString AddressBookFixture::groupFolder(int group) const {
+    return store::GroupFolderPath(dataRoot(), group);
+}
+
+QString AddressBookFixture::recordPath(int group, const QString& fileName) const {
+    return JoinPath(groupFolder(group), fileName);
+}
+
+QByteArray AddressBookFixture::dataFile(const QString& relative) const {
+    QFile file(store::DataPath(dataRoot(), relative));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void AddressBookFixture::writeRecord(int group, const QString& fileName,
+                                     const store::Record& record) const {
+    QDir().mkpath(groupFolder(group));
+    store::WriteRecordFile(recordPath(group, fileName), record);
+}
+
+store::Record AddressBookFixture::readRecord(int group, const QString& fileName) const {
+    return store::ReadRecordFile(recordPath(group, fileName));
+}
+
+QStringList AddressBookFixture::files(int group) const {
+    return store::ListRecordFiles(groupFolder(group));
+}
+
+void AddressBookFixture::selectGroup(int group) { form().ComboG->setCurrentIndex(group); }
+
+void AddressBookFixture::select(const QString& entry) {
+    form().FileG->setSelectedIndex(form().FileG->indexOf(entry));
+}
+
+void AddressBookFixture::type(int field, const QString& text) { form().setFieldText(field, text); }
+
+QString AddressBookFixture::field(int field) const { return book_->form().fieldText(field); }
+
+QStringList AddressBookFixture::listEntries() const { return book_->form().FileG->entries(); }
+
+QString AddressBookFixture::countLine() const { return book_->form().LabelInfo->text(); }
+
+platform::dialogs::Message AddressBookFixture::lastMessage() const {
+    return dialogs.messages().isEmpty() ? platform::dialogs::Message{} : dialogs.messages().last();
+}
+
+platform::dialogs::Message Information(const QString& text) {
+    return {text, addressbook::window::kMainCaption, platform::dialogs::MessageIcon::Information};
+}
+
+platform::dialogs::Message Warning(const QString& text) {
+    return {text, addressbook::window::kMainCaption, platform::dialogs::MessageIcon::Exclamation};
+}
+
+platform::dialogs::Message Question(const QString& text) {
+    return {text, addressbook::window::kMainCaption, platform::dialogs::MessageIcon::Question,
+            platform::dialogs::MessageButtons::YesNo, platform::dialogs::Answer::Yes};
+}
+
+store::Record SampleRecord(const QString& name1, const QString& address1) {
+    store::Record record;
+    record.fields[store::Record::Name1] = name1;
+    record.fields[store::Record::Address1] = address1;
+    return record;
+}
+
+QByteArray Cp932Lines(const QStringList& lines) {
+    return Cp932(platform::text::JoinLinesCrLf(lines));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "addressbook/printing/SettingsPage.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/PictureButton.h"
+#include "platform/system/SingleInstanceLock.h"
+#include "platform/text/TextFile.h"
+#include "store/GroupNames.h"
+#include "tests/addressbook/support/AddressBookFixture.h"
+
+using addressbook::window::StartUpResult;
+using platform::dialogs::MessageIcon;
+using store::DefaultGroupNames;
+using testsupport::AddressBookFixture;
+using testsupport::Cp932Lines;
+using testsupport::SampleRecord;
+
+namespace {
+
+const QString kCaption = QStringLiteral("ルピナ[Kumohaneアプリ]");
+
+QStringList GroupNamesFile(int selected, const QStringList& names) {
+    QStringList lines{QString::number(selected)};
+    return lines + names;
+}
+
+QStringList EverythingUnder(const QString& folder) {
+    QStringList found;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) found.append(walk.next());
+    return found;
+}
+
+TEST(StartUp, FirstStartCreatesTheFoldersAndDefaultGroupNames) {
+    AddressBookFixture book;
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+
+    EXPECT_TRUE(QFileInfo(book.workFolder()).isDir());
+    for (int group : {0, 29, 59}) EXPECT_TRUE(QFileInfo(book.groupFolder(group)).isDir());
+    EXPECT_TRUE(QFileInfo(book.dataRoot() + QStringLiteral("Add_Data/Image")).isDir());
+    EXPECT_EQ(book.dataFile(QStringLiteral("Add_Data/addex.ini")),
+              Cp932Lines(GroupNamesFile(-1, DefaultGroupNames(60))));
+    EXPECT_EQ(book.form().ComboG->count(), 60);
+    EXPECT_EQ(book.form().ComboG->currentText(), QStringLiteral("ｸﾞﾙｰﾌﾟ 0"));
+    EXPECT_EQ(book.form().FileG->path(), book.groupFolder(0));
+    EXPECT_EQ(book.form().FileG->count(), 0);
+    EXPECT_EQ(book.countLine(), QStringLiteral("0件(■0件 □0件)"));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(book.workFolder() + QStringLiteral("/add13.ini")));
+}
+
+TEST(StartUp, TheWindowShowsItsDesignCaptionsAndVersion) {
+    AddressBookFixture book;
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    auto& form = book.form();
+    EXPECT_EQ(form.windowTitle(), kCaption);
+    EXPECT_EQ(form.LabelVVer(0)->text(), QStringLiteral("Ver. 27.00     "));
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0xE0, 0xFF, 0xE0));
+    EXPECT_EQ(form.CommandOp(10)->toolTip(), QStringLiteral("保存"));
+    EXPECT_EQ(form.CommandOp(10)->geometry(), QRect(480, 16, 48, 48));
+    EXPECT_TRUE(form.CommandOp(15)->toolTip().isEmpty());
+    EXPECT_EQ(form.Label1(13)->text(), QStringLiteral("データ 1"));
+    EXPECT_EQ(form.Label1(22)->text(), QStringLiteral("データ10"));
+    EXPECT_EQ(form.Label1(17)->toolTip(),
+              QStringLiteral("ダブルクリックすると、この項目名称を変更できます"));
+    EXPECT_EQ(form.ComboG->geometry().topLeft(), QPoint(72, 104));
+    EXPECT_EQ(form.ComboG->width(), 143);
+    EXPECT_EQ(form.ComboRireki->geometry().topLeft(), QPoint(368, 72));
+}
+
+TEST(StartUp, ASecondCopyOpensNothingAndWritesNothing) {
+    AddressBookFixture book;
+    platform::system::SingleInstanceLock running(book.lockFilePath);
+    ASSERT_TRUE(running.tryAcquire());
+
+    EXPECT_EQ(book.start(), StartUpResult::AnotherCopyRunning);
+    EXPECT_FALSE(book.form().isVisible());
+    EXPECT_TRUE(EverythingUnder(book.shell.drive).isEmpty());
+    EXPECT_TRUE(EverythingUnder(book.shell.appData).isEmpty());
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+TEST(StartUp, AFolderThatCannotBeMadeIsReportedAndEndsTheProgram) {
+    AddressBookFixture book;
+    book.temp.write(QStringLiteral("root/drive/Add_Data"), "not a folder");
+
+    EXPECT_EQ(book.start(), StartUpResult::FolderFailure);
+    ASSERT_EQ(book.dialogs.messages().size(), 1);
+    const auto message = book.lastMessage();
+    EXPECT_EQ(message.title, kCaption);
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_TRUE(message.text.startsWith(QStringLiteral("フォルダを作成できませんでした。\r\n") +
+                                        book.dataRoot() + QStringLiteral("Add_Data")))
+        << message.text.toStdString();
+    EXPECT_TRUE(message.text.endsWith(QStringLiteral("\r\nルピナを終了します。")));
+    EXPECT_FALSE(book.form().isVisible());
+}
+
+TEST(StartUp, ClosingWritesTheSelectedGroupAndTheNextStartSelectsIt) {
+    AddressBookFixture book;
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    book.writeRecord(7, QStringLiteral("■  山田"), SampleRecord(QStringLiteral("山田")));
+    book.selectGroup(7);
+    EXPECT_EQ(book.listEntries(), QStringList{QStringLiteral("■  山田")});
+    book.close();
+    EXPECT_EQ(book.dataFile(QStringLiteral("Add_Data/addex.ini")),
+              Cp932Lines(GroupNamesFile(7, DefaultGroupNames(60))));
+
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    EXPECT_EQ(book.form().ComboG->currentIndex(), 7);
+    EXPECT_EQ(book.countLine(), QStringLiteral("1件(■1件 □0件)"));
+}
+
+TEST(StartUp, ClosingAfterTypingANewRecordWritesNoRecord) {
+    AddressBookFixture book;
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    book.type(store::Record::Name1, QStringLiteral("新規"));
+    book.type(store::Record::Address1, QStringLiteral("東京都"));
+    book.close();
+    EXPECT_TRUE(book.files(0).isEmpty());
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+TEST(StartUp, ClosingWritesTheSettingsFileAndTheNextStartAppliesIt) {
+    AddressBookFixture book;
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    book.form().Label1(15)->setText(QStringLiteral("顧客番号"));
+    book.book().settingsPage().CheckAutoSave->click();
+    book.dialogs.clear();
+    book.close();
+
+    const QString settingsPath = book.workFolder() + QStringLiteral("/add13.ini");
+    const std::optional<QStringList> lines = platform::text::ReadCp932Lines(settingsPath);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->size(), 42);
+    EXPECT_EQ(lines->at(14), QStringLiteral(">顧客番号"));
+    EXPECT_EQ(lines->at(22), QStringLiteral("1"));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    EXPECT_EQ(book.form().Label1(15)->text(), QStringLiteral("顧客番号"));
+    EXPECT_EQ(book.book().settingsPage().ComboD->itemText(3), QStringLiteral("顧客番号"));
+    EXPECT_FALSE(book.editing().autoSaveOn());
+    ASSERT_EQ(book.dialogs.messages().size(), 1);
+    EXPECT_TRUE(book.lastMessage().text.startsWith(QStringLiteral("自動保存機能：OFF")));
+}
+
+TEST(GroupNames, AShortFileIsWarnedAboutOnceAndFilled) {
+    AddressBookFixture book;
+    QStringList names;
+    for (int group = 0; group < 25; ++group) names.append(QStringLiteral("名前%1").arg(group));
+    book.temp.write(QStringLiteral("root/drive/Add_Data/addex.ini"),
+                    Cp932Lines(GroupNamesFile(3, names)));
+
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    ASSERT_EQ(book.dialogs.messages().size(), 1);
+    EXPECT_EQ(book.lastMessage(),
+              (platform::dialogs::Message{
+                  QStringLiteral("グループ名称の保存ファイルが破損している可能性があります\r\n"
+                                 "グループ名称を再度設定し直して下さい"),
+                  kCaption, MessageIcon::Exclamation}));
+    auto* box = book.form().ComboG;
+    ASSERT_EQ(box->count(), 60);
+    EXPECT_EQ(box->itemText(24), QStringLiteral("名前24"));
+    EXPECT_EQ(box->itemText(25), QStringLiteral("ｸﾞﾙｰﾌﾟ *"));
+    EXPECT_EQ(box->itemText(29), QStringLiteral("ｸﾞﾙｰﾌﾟ *"));
+    EXPECT_EQ(box->itemText(30), QStringLiteral("ｸﾞﾙｰﾌﾟ 30"));
+    EXPECT_EQ(box->currentIndex(), 3);
+}
+
+}  // namespace
