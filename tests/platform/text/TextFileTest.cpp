@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/text/TextFile.h"
+#include "tests/support/TempFolder.h"
+
+using namespace platform::text;
+using testsupport::TempFolder;
+
+TEST(TextFile, WritesCp932LinesWholeAndLeavesNoTemporaryFile) {
+    TempFolder temp;
+    const QString path = temp.file(QStringLiteral("add13.ini"));
+    temp.write(QStringLiteral("add13.ini"), "old contents that are longer than the new ones");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    TextFileWrite write = WriteCp932Lines(path, {"ｸﾞﾙｰﾌﾟ 0", "", "\u00e9"});
+    EXPECT_TRUE(write.written);
+    EXPECT_EQ(write.unmappable, (QList<UnmappableCharacter>{{12, U'\u00e9'}}));
+    EXPECT_EQ(temp.read(QStringLiteral("add13.ini")),
+              QByteArray("\xb8\xde\xd9\xb0\xcc\xdf 0\r\n\r\n?\r\n"));
+    EXPECT_EQ(QFile::permissions(path),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"add13.ini"});
+
+    EXPECT_EQ(ReadCp932Lines(path), (QStringList{"ｸﾞﾙｰﾌﾟ 0", "", "?"}));
+    EXPECT_EQ(ReadCp932Lines(temp.file(QStringLiteral("missing"))), std::nullopt);
+}
+
+TEST(TextFile, FailedWriteReportsFailureAndKeepsTheOldFile) {
+    TempFolder temp;
+    EXPECT_FALSE(WriteFileAtomically(temp.file(QStringLiteral("no/such/folder/x")), "bytes"));
+
+    // A folder in the way of the target: the rename fails after the temporary file was written.
+    temp.makeFolder(QStringLiteral("target/inner"));
+    EXPECT_FALSE(WriteFileAtomically(temp.file(QStringLiteral("target")), "bytes"));
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"target"});
+}

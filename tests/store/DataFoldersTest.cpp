@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "store/DataFolders.h"
+#include "tests/support/TempFolder.h"
+
+using namespace store;
+using testsupport::Cp932;
+using testsupport::TempFolder;
+
+namespace {
+
+// Folders under one temporary folder: home/ is the drive root, appdata/ the application data.
+class FolderShell : public platform::system::SystemShell {
+  public:
+    FolderShell(const TempFolder& temp, const QString& programFolder)
+        : temp_(temp), programFolder_(programFolder) {
+        temp.makeFolder(QStringLiteral("home"));
+        temp.makeFolder(QStringLiteral("appdata"));
+    }
+    QString programFolder() const override { return programFolder_; }
+    QString appDataFolder() const override { return temp_.file(QStringLiteral("appdata")); }
+    QString desktopFolder() const override { return temp_.file(QStringLiteral("desktop")); }
+    QString driveRoot() const override { return temp_.file(QStringLiteral("home")) + u'/'; }
+    bool startProgram(const QString&, const QStringList&, const QString&) override { return false; }
+    bool openWithHandler(const QString&) override { return false; }
+
+  private:
+    const TempFolder& temp_;
+    QString programFolder_;
+};
+
+}  // namespace
+
+TEST(DataFolders, WorkFolderIsAppDataWithTheProgramFolderNameAndIsCreated) {
+    TempFolder temp;
+    FolderShell shell(temp, QStringLiteral("/opt/Apps/Book"));
+    FolderResult work = ResolveWorkFolder(shell);
+    EXPECT_TRUE(work.ok());
+    EXPECT_EQ(work.path, temp.file(QStringLiteral("appdata/Book")));
+    EXPECT_TRUE(QFileInfo(work.path).isDir());
+
+    FolderShell atRoot(temp, QStringLiteral("/"));
+    EXPECT_EQ(ResolveWorkFolder(atRoot).path, temp.file(QStringLiteral("appdata")) + u'/');
+}
+
+TEST(DataFolders, WorkFolderThatCannotBeMadeGivesAnError) {
+    TempFolder temp;
+    FolderShell shell(temp, QStringLiteral("/opt/Book"));
+    temp.write(QStringLiteral("appdata/Book"), "a file in the way");
+    FolderResult work = ResolveWorkFolder(shell);
+    EXPECT_FALSE(work.ok());
+    EXPECT_TRUE(work.error.startsWith(QStringLiteral("フォルダを作成できませんでした。\r\n")));
+}
+
+TEST(DataFolders, DataRootComesFromThePointerFileWhenItNamesAFolder) {
+    TempFolder temp;
+    FolderShell shell(temp, QStringLiteral("/opt/Book"));
+    const QString home = shell.driveRoot();
+    EXPECT_EQ(ResolveDataRoot(shell), home);
+
+    temp.makeFolder(QStringLiteral("shared"));
+    const QString shared = temp.file(QStringLiteral("shared")) + u'/';
+    temp.write(QStringLiteral("home/kumopath.txt"), Cp932(shared + "\r\nsecond line\r\n"));
+    EXPECT_EQ(ResolveDataRoot(shell), shared);
+
+    temp.write(QStringLiteral("home/kumopath.txt"), Cp932(temp.file("missing/") + "\r\n"));
+    EXPECT_EQ(ResolveDataRoot(shell), home);
+
+    // The converter takes the first comma-separated item.
+    temp.write(QStringLiteral("home/kumopath.txt"), Cp932("  \"" + shared + "\",x\r\n"));
+    EXPECT_EQ(ResolveConverterDataRoot(shell), shared);
+    EXPECT_EQ(ResolveDataRoot(shell), home);
+    temp.write(QStringLiteral("home/kumopath.txt"), Cp932(shared + ",x\r\n"));
+    EXPECT_EQ(ResolveConverterDataRoot(shell), shared);
+}
+
+TEST(DataFolders, CreatesTheTreeAndLeavesExistingFoldersAlone) {
+    TempFolder temp;
+    const QString root = temp.path() + u'/';
+    // A data set of a 30-group release with a hand-made extra folder.
+    for (int group = 0; group < 30; ++group)
+        temp.makeFolder(QStringLiteral("Add_Data/Gro%1").arg(group));
+    temp.write(QStringLiteral("Add_Data/Gro3/□  山田"), "record");
+    temp.makeFolder(QStringLiteral("Add_Data/Gro75"));
+
+    EXPECT_EQ(CreateDataFolders(root), QString());
+    for (int group = 0; group < 60; ++group)
+        EXPECT_TRUE(QFileInfo(GroupFolderPath(root, group)).isDir()) << group;
+    for (const char* folder : {"ピッコ_差出人縦", "ピッコ_差出人横", "ヌーラ_納品元/はんこ",
+                               "ミルテ・カノポ_口座番号", "Image"})
+        EXPECT_TRUE(
+            QFileInfo(temp.file(QStringLiteral("Add_Data/") + QString::fromUtf8(folder))).isDir());
+    EXPECT_EQ(temp.read(QStringLiteral("Add_Data/Gro3/□  山田")), QByteArray("record"));
+    EXPECT_TRUE(QFileInfo(temp.file("Add_Data/Gro75")).isDir());
+    EXPECT_FALSE(QFileInfo(temp.file("Add_Data/Gro60")).exists());
+    EXPECT_EQ(GroupFolderPath(root, 7), root + QStringLiteral("Add_Data/Gro7"));
+}
+
+TEST(DataFolders, FolderFailureIsReported) {
+    TempFolder temp;
+    temp.write(QStringLiteral("Add_Data"), "a file where the folder belongs");
+    const QString error = CreateDataFolders(temp.path() + u'/');
+    EXPECT_TRUE(error.contains(temp.file(QStringLiteral("Add_Data")))) << error.toStdString();
+}
+
+TEST(DataFolders, ListingSkipsHiddenFilesAndFolders) {
+    TempFolder temp;
+    temp.write(QStringLiteral("g/□  b"), "");
+    temp.write(QStringLiteral("g/■  a"), "");
+    temp.write(QStringLiteral("g/.□  c.tmp123"), "");
+    temp.makeFolder(QStringLiteral("g/sub"));
+    EXPECT_EQ(ListRecordFiles(temp.file("g")), (QStringList{"■  a", "□  b"}));
+}
