@@ -1,20 +1,8 @@
 // hatori: registers a component file that an installer has put on the machine and counts its
 // use; started with the file's path, it shows nothing and ends when done.
 #include "registration/ComponentRegistration.h"
-#include "registration/common/HelperText.h"
+#include "registration/common/HelperMain.h"
 
-namespace {
-
-int Run(int argc, helpers::Char** argv) {
-    const auto system = registration::MachineComponentSystem();
-    registration::RunComponentRegistration(helpers::ProgramCommandLine(argc, argv), *system);
-    return 0;
+void helpers::RunHelper(const Text& commandLine) {
+    registration::RunComponentRegistration(commandLine, *registration::MachineComponentSystem());
 }
-
-}  // namespace
-
-#ifdef _WIN32
-int wmain(int argc, wchar_t* argv[]) { return Run(argc, argv); }
-#else
-int main(int argc, char* argv[]) { return Run(argc, argv); }
-#endif

@@ -7,7 +7,7 @@ namespace helpers {
 
 namespace {
 
-constexpr char32_t AsciiLower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; }
+constexpr Char AsciiLower(Char c) { return c >= 'A' && c <= 'Z' ? Char(c + ('a' - 'A')) : c; }
 
 bool IsUtf8Continuation(Char c) {
     return sizeof(Char) == 1 && (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -34,16 +34,15 @@ std::vector<Text> SplitAt(const Text& text, Char separator) {
     return pieces;
 }
 
+bool EqualIgnoringAsciiCase(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
+    return std::ranges::equal(a, b, [](Char x, Char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
 bool EndsWithIgnoringAsciiCase(const Text& text, std::string_view asciiSuffix) {
-    if (text.size() < asciiSuffix.size()) return false;
-    const std::size_t start = text.size() - asciiSuffix.size();
-    for (std::size_t i = 0; i < asciiSuffix.size(); ++i) {
-        const auto unit =
-            static_cast<char32_t>(static_cast<std::make_unsigned_t<Char>>(text[start + i]));
-        if (AsciiLower(unit) != AsciiLower(static_cast<unsigned char>(asciiSuffix[i])))
-            return false;
-    }
-    return true;
+    return text.size() >= asciiSuffix.size() &&
+           EqualIgnoringAsciiCase(
+               std::basic_string_view<Char>(text).substr(text.size() - asciiSuffix.size()),
+               WithAscii({}, asciiSuffix));
 }
 
 Text WithAscii(Text text, std::string_view ascii) {
@@ -86,9 +85,14 @@ std::u32string CodePointsFrom(const Text& text, std::size_t start) {
     return points;
 }
 
-Text ArgumentsOfCommandLine(const Text& commandLine) {
+Text ArgumentsOfCommandLine(const Text& commandLine, const Text& programPath) {
     std::size_t at = 0;
-    if (!commandLine.empty() && commandLine.front() == Char('"')) {
+    if (!programPath.empty() &&
+        EqualIgnoringAsciiCase(
+            std::basic_string_view<Char>(commandLine).substr(0, programPath.size()), programPath) &&
+        (commandLine.size() == programPath.size() || IsBlank(commandLine[programPath.size()]))) {
+        at = programPath.size();
+    } else if (!commandLine.empty() && commandLine.front() == Char('"')) {
         at = commandLine.find(Char('"'), 1);
         at = at == Text::npos ? commandLine.size() : at + 1;
     }

@@ -25,6 +25,9 @@ Text WithoutDoubleQuotes(Text text);
 // The pieces between the separators; a text without separator gives one piece.
 std::vector<Text> SplitAt(const Text& text, Char separator);
 
+// Whether the texts are equal, comparing ASCII letters without regard to case.
+bool EqualIgnoringAsciiCase(std::basic_string_view<Char> a, std::basic_string_view<Char> b);
+
 // Whether the text ends in the ASCII suffix, comparing ASCII letters without regard to case.
 bool EndsWithIgnoringAsciiCase(const Text& text, std::string_view asciiSuffix);
 
@@ -38,10 +41,11 @@ std::size_t StartOfLastCharacters(const Text& text, std::size_t count);
 // The characters from `start` on as code points (a malformed UTF-8 byte stands for itself).
 std::u32string CodePointsFrom(const Text& text, std::size_t start);
 
-// What follows the program name in a full Windows command line: the program name ends at its
-// closing quote when it starts with one, otherwise at the first blank; the blanks after it are
-// skipped and the rest is kept as it is.
-Text ArgumentsOfCommandLine(const Text& commandLine);
+// What follows the program name in a full Windows command line. A line that starts with the
+// program's own path, unquoted even when it holds blanks (as a caller may write it), has that
+// path skipped; otherwise the program name ends at its closing quote when it starts with one, or
+// at the first blank. The blanks after it are skipped and the rest is kept as it is.
+Text ArgumentsOfCommandLine(const Text& commandLine, const Text& programPath);
 
 // The arguments given to the program as one command line. Windows: the program's own command
 // line after the program name (argv is not used). Linux: the arguments joined by single spaces,

@@ -4,6 +4,10 @@
 
 namespace helpers {
 
-Text ProgramCommandLine(int, Char**) { return ArgumentsOfCommandLine(GetCommandLineW()); }
+Text ProgramCommandLine(int, Char**) {
+    Text self(MAX_PATH, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+    return ArgumentsOfCommandLine(GetCommandLineW(), self);
+}
 
 }  // namespace helpers

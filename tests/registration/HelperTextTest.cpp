@@ -12,15 +12,19 @@ TEST(HelperTextTest, ArgumentsOfCommandLineSkipTheProgramName) {
         const char* commandLine;
         const char* arguments;
     };
+    const char* const program = R"(C:\Program Files\K\kibune.exe)";
     for (const Case& c : std::initializer_list<Case>{
              {R"("C:\Program Files\K\kibune.exe" 1,"a b","c")", R"(1,"a b","c")"},
+             {R"(C:\Program Files\K\kibune.exe -1,"a b","c")", R"(-1,"a b","c")"},
+             {R"(c:\program files\k\KIBUNE.EXE)", ""},
+             {R"(C:\Program Files\K\kibune.exe2 x)", "Files\\K\\kibune.exe2 x"},
              {R"(kibune.exe   -1,x,y )", R"(-1,x,y )"},
              {R"("C:\x y\hatori.exe")", ""},
              {"hatori.exe", ""},
              {R"("C:\x"y.exe z)", "z"},
              {"", ""},
          })
-        EXPECT_EQ(ArgumentsOfCommandLine(c.commandLine), c.arguments) << c.commandLine;
+        EXPECT_EQ(ArgumentsOfCommandLine(c.commandLine, program), c.arguments) << c.commandLine;
 }
 
 TEST(HelperTextTest, ProgramCommandLineJoinsTheArgumentsWithSingleSpaces) {

@@ -32,10 +32,12 @@ std::wstring OwnFolder() {
 const std::wstring kFolder = OwnFolder();
 
 // Starts the program of this folder with the arguments as its command line, as CreateProcess
-// callers do, and waits for it; false when it could not start or did not end in time.
-bool Run(const std::wstring& program, const std::wstring& arguments) {
+// callers do, and waits for it; false when it could not start or did not end in time. The
+// program path leads the command line in quotes unless `quoted` is false.
+bool Run(const std::wstring& program, const std::wstring& arguments, bool quoted = true) {
     const std::wstring path = kFolder + L"\\" + program;
-    std::wstring commandLine = L"\"" + path + L"\" " + arguments;
+    const std::wstring quote = quoted ? L"\"" : L"";
+    std::wstring commandLine = quote + path + quote + L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -218,9 +220,10 @@ void CheckShortcut() {
     Check(Starts(ReadLink(desktop + L"\\Kumohaneアドレス２７.lnk"), program,
                  kFolder + L"\\prog files"),
           L"the address book's command line creates its shortcut");
-    Run(L"kibune.exe", L"-" + line);
+    // The program folder holds a blank and the caller may leave the program path unquoted.
+    Run(L"kibune.exe", L"-" + line, false);
     Check(!FileExists(desktop + L"\\Kumohaneアドレス２７.lnk"),
-          L"the address book's command line with - deletes it");
+          L"the address book's command line with - deletes it, after an unquoted program path");
 
     Run(L"kibune.exe", L"1," + desktop + L"\\Upper.LNK,C:\\p\\a.exe");
     Run(L"kibune.exe", L"1," + desktop + L"\\Wide．ｌｎｋ,C:\\p\\a.exe");

@@ -10,7 +10,7 @@ int wmain() {
     std::wstring log(MAX_PATH, L'\0');
     log.resize(GetModuleFileNameW(nullptr, log.data(), MAX_PATH));
     log = log.substr(0, log.rfind(L'\\') + 1) + L"regsvr32.log";
-    const std::wstring line = helpers::ArgumentsOfCommandLine(GetCommandLineW()) + L"\n";
+    const std::wstring line = helpers::ProgramCommandLine(0, nullptr) + L"\n";
     const HANDLE file =
         CreateFileW(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
