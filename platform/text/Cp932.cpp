@@ -4,6 +4,8 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -11,8 +13,48 @@ namespace platform::text {
 namespace {
 
 // ICU's "windows-31j" is the Windows code page 932 table: 0x5C is the backslash and 0x8160
-// is U+FF5E, unlike the strict JIS tables that ICU and glibc also offer as Shift-JIS.
+// is U+FF5E, unlike the strict JIS tables that ICU and glibc also offer as Shift-JIS. It differs
+// from Windows in two ways that the functions below correct: it swaps the controls 0x1A, 0x1C
+// and 0x7F as IBM PC tables do, and it leaves out the codes that Windows adds to the table.
 constexpr const char* kConverterName = "windows-31j";
+
+// The swapped controls: ICU decodes the byte of each pair to the other character.
+struct ControlSwap {
+    char16_t windows;  // the character Windows decodes the byte to (the byte's own value)
+    char16_t icu;      // the character ICU decodes the byte to
+};
+constexpr ControlSwap kControlSwaps[] = {{0x1A, 0x1C}, {0x1C, 0x7F}, {0x7F, 0x1A}};
+
+// Codes that Windows converts and ICU's table lacks. The single bytes 0x80, 0xA0 and 0xFD to
+// 0xFF decode and encode both ways; the others are best-fit encodings of characters that the
+// JIS tables give for the Windows ones (U+301C for "～", U+2212 for "－" and so on).
+struct WindowsExtra {
+    char32_t character;
+    const char* bytes;
+    bool decodes;
+};
+constexpr WindowsExtra kWindowsExtras[] = {
+    {0x0080, "\x80", true},      {0xF8F0, "\xA0", true},      {0xF8F1, "\xFD", true},
+    {0xF8F2, "\xFE", true},      {0xF8F3, "\xFF", true},      {0x00A2, "\x81\x91", false},
+    {0x00A3, "\x81\x92", false}, {0x00AC, "\x81\xCA", false}, {0x2016, "\x81\x61", false},
+    {0x2212, "\x81\x7C", false}, {0x301C, "\x81\x60", false},
+};
+
+char16_t IcuControlToWindows(char16_t unit) {
+    for (const ControlSwap& swap : kControlSwaps)
+        if (unit == swap.icu) return swap.windows;
+    return unit;
+}
+
+char16_t WindowsControlToIcu(char16_t unit) {
+    for (const ControlSwap& swap : kControlSwaps)
+        if (unit == swap.windows) return swap.icu;
+    return unit;
+}
+
+bool IsSwappedControl(QChar unit) {
+    return unit == QChar(0x1A) || unit == QChar(0x1C) || unit == QChar(0x7F);
+}
 
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -40,12 +82,16 @@ ConverterPtr OpenConverter() {
     return converter;
 }
 
-void WriteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
-                               UConverterCallbackReason reason, UErrorCode* status) {
+void WriteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char* codeUnits,
+                               int32_t length, UConverterCallbackReason reason,
+                               UErrorCode* status) {
     if (reason > UCNV_IRREGULAR) return;  // reset, close and clone calls carry no bytes
-    static const UChar kReplacement = 0xFFFD;
+    UChar character = 0xFFFD;
+    for (const WindowsExtra& extra : kWindowsExtras)
+        if (extra.decodes && length == 1 && codeUnits[0] == extra.bytes[0])
+            character = static_cast<UChar>(extra.character);
     *status = U_ZERO_ERROR;
-    ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, status);
+    ucnv_cbToUWriteUChars(args, &character, 1, 0, status);
 }
 
 struct UnmappableLog {
@@ -57,11 +103,18 @@ void WriteQuestionMark(const void* context, UConverterFromUnicodeArgs* args, con
                        int32_t length, UChar32 codePoint, UConverterCallbackReason reason,
                        UErrorCode* status) {
     if (reason > UCNV_IRREGULAR) return;
+    *status = U_ZERO_ERROR;
+    for (const WindowsExtra& extra : kWindowsExtras) {
+        if (static_cast<char32_t>(codePoint) == extra.character) {
+            ucnv_cbFromUWriteBytes(args, extra.bytes, static_cast<int32_t>(strlen(extra.bytes)), 0,
+                                   status);
+            return;
+        }
+    }
     const auto* log = static_cast<const UnmappableLog*>(context);
     // args->source already points past the offending code units.
     const qsizetype position = (args->source - log->start) - length;
     log->entries->append({position, static_cast<char32_t>(codePoint)});
-    *status = U_ZERO_ERROR;
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, status);
 }
 
@@ -83,12 +136,19 @@ QString DecodeCp932(QByteArrayView bytes) {
     ucnv_toUnicode(converter.get(), &target, targetStart + result.size(), &source,
                    bytes.data() + bytes.size(), nullptr, true, &status);
     result.truncate(U_SUCCESS(status) ? target - targetStart : 0);
+    for (QChar& unit : result) unit = QChar(IcuControlToWindows(unit.unicode()));
     return result;
 }
 
 Cp932Encoding EncodeCp932(QStringView text) {
     Cp932Encoding encoding;
     if (text.isEmpty()) return encoding;
+    QString swapped;
+    if (std::any_of(text.begin(), text.end(), IsSwappedControl)) {
+        swapped.reserve(text.size());
+        for (QChar unit : text) swapped.append(QChar(WindowsControlToIcu(unit.unicode())));
+        text = swapped;
+    }
     ConverterPtr converter = OpenConverter();
     const auto* sourceStart = reinterpret_cast<const UChar*>(text.utf16());
     UnmappableLog log{sourceStart, &encoding.unmappable};

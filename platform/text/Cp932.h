@@ -22,11 +22,16 @@ struct Cp932Encoding {
     QList<UnmappableCharacter> unmappable;
 };
 
-// Decodes code page 932 bytes. Invalid or unassigned byte sequences become U+FFFD.
+// Decodes code page 932 bytes as Windows does, the single bytes 0x80, 0xA0 and 0xFD to 0xFF
+// included (U+0080, U+F8F0 to U+F8F3). Invalid or unassigned byte sequences become U+FFFD, one
+// for a lead byte and its trail; a byte that cannot be a trail is read as a character of its own.
 QString DecodeCp932(QByteArrayView bytes);
 
-// Encodes to code page 932. A character without a code is written as "?" (as the Windows
-// ANSI conversion does) and reported, so that callers can tell the user what is stored.
+// Encodes to code page 932. A character held by several codes (the NEC and IBM duplicates) gets
+// the code Windows gives it. The JIS forms "〜", "‖", "−", "¢", "£", "¬" are written as the
+// Windows characters "～", "∥", "－", "￠", "￡", "￢". A character without a code is written as
+// "?" (as the Windows ANSI conversion does) and reported, so that callers can tell the user
+// what is stored.
 Cp932Encoding EncodeCp932(QStringView text);
 
 // The text with every character that code page 932 cannot hold replaced by "?": the text

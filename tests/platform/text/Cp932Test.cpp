@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include "platform/text/Cp932.h"
 
 using platform::text::DecodeCp932;
@@ -14,27 +16,52 @@ TEST(Cp932, BackslashAndWaveDashFollowTheWindowsTable) {
 }
 
 TEST(Cp932, InvalidBytesDecodeToReplacementCharacters) {
-    // A lead byte with an invalid trail, a lone lead byte at the end, an unassigned byte.
-    const QString decoded =
-        DecodeCp932(QByteArray("A\x81\x20"
-                               "B\xa0"
-                               "C\x81",
-                               7));
-    EXPECT_TRUE(decoded.startsWith(u'A'));
-    EXPECT_TRUE(decoded.contains(u'B'));
-    EXPECT_TRUE(decoded.contains(u'C'));
-    EXPECT_TRUE(decoded.endsWith(QChar(0xFFFD)));
-    EXPECT_FALSE(decoded.contains(QChar(0x1A)));
+    // A lead byte gives one U+FFFD with a trail byte outside the trail range (which is then read
+    // as a character of its own), at the end of the text, or with a trail that has no character.
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"A\x81\x20"
+         "B",
+         QStringLiteral("A\uFFFD B")},
+        {"A\x81", QStringLiteral("A\uFFFD")},
+        {"\x81\x39", QStringLiteral("\uFFFD9")},
+        {"\x81\x7F", QStringLiteral("\uFFFD\u007F")},
+        {"\x81\x81\x40", QStringLiteral("\uFF1D@")},
+        {"\x85\x40", QStringLiteral("\uFFFD")},
+        {"\xEB\x40\xFC\xFC", QStringLiteral("\uFFFD\uFFFD")},
+        // Windows decodes the single bytes 0x80, 0xA0 and 0xFD to 0xFF, which ICU's table leaves
+        // out, and keeps the controls that ICU's table swaps.
+        {"\x80\xA0\xFD\xFE\xFF", QStringLiteral("\u0080\uF8F0\uF8F1\uF8F2\uF8F3")},
+        {"\x81\xFD", QStringLiteral("\uFFFD\uF8F1")},
+        {QByteArray("\x1A\x1C\x7F", 3), QStringLiteral("\u001A\u001C\u007F")},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(DecodeCp932(testCase.bytes), testCase.text) << testCase.bytes.toHex(' ').data();
+}
+
+TEST(Cp932, ArbitraryBytesDecodeToAtMostOneCharacterEach) {
+    QRandomGenerator random(932);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes(random.bounded(1, 40), Qt::Uninitialized);
+        for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
+        const QString text = DecodeCp932(bytes);
+        EXPECT_GE(text.size(), (bytes.size() + 1) / 2);
+        EXPECT_LE(text.size(), bytes.size());
+    }
 }
 
 TEST(Cp932, UnmappableCharactersAreWrittenAsQuestionMarksAndReported) {
-    // U+00E9, U+1F600 (a surrogate pair) and a lone surrogate.
-    const QString text =
-        QStringLiteral("a\u00e9b") + QString::fromUcs4(U"\U0001F600") + u'c' + QChar(0xD800) + u'd';
+    // U+00E9, U+1F600 (a surrogate pair), a lone surrogate and a zero-width space (which ICU's
+    // own callbacks would drop without a trace).
+    const QString text = QStringLiteral("a\u00e9b") + QString::fromUcs4(U"\U0001F600") + u'c' +
+                         QChar(0xD800) + u'd' + QChar(0x200B);
     const auto encoding = EncodeCp932(text);
-    EXPECT_EQ(encoding.bytes, QByteArray("a?b?c?d"));
-    EXPECT_EQ(encoding.unmappable,
-              (QList<UnmappableCharacter>{{1, U'\u00e9'}, {3, U'\U0001F600'}, {6, 0xD800}}));
+    EXPECT_EQ(encoding.bytes, QByteArray("a?b?c?d?"));
+    EXPECT_EQ(
+        encoding.unmappable,
+        (QList<UnmappableCharacter>{{1, U'\u00e9'}, {3, U'\U0001F600'}, {6, 0xD800}, {8, 0x200B}}));
 
     QList<UnmappableCharacter> replaced;
     EXPECT_EQ(StorableCp932Text(u"山田\u00e9", &replaced), QStringLiteral("山田?"));

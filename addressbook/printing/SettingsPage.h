@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "addressbook/printing/SettingsHost.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/system/SystemShell.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace addressbook::printing {
+
+class SheetDiagram;
+
+// The settings page PictureLPO: a page drawn over the main window with the inner panel
+// PictureLPO2, which holds the label-sheet geometry, the printing font and size, the item
+// printed on labels, the data-print switches and margins, the auto-save switch, the memo layout
+// and the desktop-shortcut toggle. Printing reads the controls when it runs, so there is no
+// apply step. The main form owns the page, places it and dispatches its two command buttons.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    SettingsPage(SettingsHost& host, platform::dialogs::Dialogs& dialogs,
+                 platform::system::SystemShell& shell, QWidget* parent = nullptr);
+
+    // Title bar across the top of the page.
+    QLabel* LabelVVer2;
+    QWidget* PictureLPO2;
+    // Diagram of the top left corner of a label sheet; the six geometry boxes sit on it.
+    SheetDiagram* ImageYoushi;
+    QLineEdit* TextLSuu[2];   // labels across, labels down
+    QLineEdit* TextLNaga[2];  // horizontal pitch, vertical pitch (mm)
+    QLineEdit* TextLIchi[4];  // sheet top and left margin, data-print top and left margin (mm)
+    QComboBox* ComboFont;
+    QComboBox* TextLFS;
+    QComboBox* ComboD;
+    QCheckBox* CheckDPOp;
+    QCheckBox* CheckAutoSave;
+    QComboBox* ComboML;
+    QPushButton* CheckSC[1];
+
+    // The page's buttons of the main form's command array: 3 (converter) and 4 (back); any
+    // other index gives nullptr.
+    QToolButton* CommandOp(int index) const;
+
+    // Refills ComboD with no item, data 1 to data 10 and the two phones, keeping the selected
+    // position (0 when none was selected).
+    void RebuildPrintItemList(const QStringList& dataFieldNames);
+
+    // Fills the font box once at start-up, in sorted order, and shows `shownFont` when listed.
+    void FillFontList(const QStringList& families, const QString& shownFont);
+
+    // Starts the converter from the program folder, or offers its installation.
+    void LaunchConverter();
+
+    // Places the page's own parts for a window inner size: the title bar takes the width, the
+    // inner panel is centred below it, and the back button moves to the right edge when the
+    // window is wide enough (`backButtonAtRightEdge`).
+    void LayOutPage(QSize innerSize, bool backButtonAtRightEdge);
+
+  signals:
+    // A mouse button was released over one of the page's command buttons: the main form's
+    // command dispatcher runs it.
+    void commandReleased(int index, Qt::MouseButton button);
+    // The pointer moved over one of them (for the main form's hover highlight).
+    void commandHovered(int index);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowAutoSaveNotice(bool autoSaveOff);
+    void ToggleDesktopShortcut(bool create);
+    QToolButton* MakeCommandButton(QWidget* parent, const QString& iconName,
+                                   const QString& tooltip);
+
+    SettingsHost& host_;
+    platform::dialogs::Dialogs& dialogs_;
+    platform::system::SystemShell& shell_;
+    QToolButton* converterButton_;
+    QToolButton* backButton_;
+};
+
+}  // namespace addressbook::printing

@@ -1,0 +1,61 @@
+#include "platform/system/DesktopSystemShell.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform::system {
+namespace {
+
+// A scheme needs two letters at least, so that a drive letter ("C:") is never taken for one.
+bool HasUrlScheme(const QString& target) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(target).hasMatch();
+}
+
+QUrl HandlerUrl(const QString& target) {
+    const QFileInfo file(target);
+    if (!file.exists() && HasUrlScheme(target)) return QUrl(target, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(file.absoluteFilePath());
+}
+
+}  // namespace
+
+QString DesktopSystemShell::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString DesktopSystemShell::appDataFolder() const {
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(folder))
+        folder = JoinPath(QDir::homePath(), QStringLiteral(".config"));
+    folder = QDir::cleanPath(folder);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString DesktopSystemShell::desktopFolder() const {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+QString DesktopSystemShell::driveRoot() const { return JoinPath(QDir::homePath(), QString()); }
+
+bool DesktopSystemShell::startProgram(const QString& program, const QStringList& arguments,
+                                      const QString& workingFolder) {
+    QString executable = program;
+    if (!program.contains(u'/') && !workingFolder.isEmpty()) {
+        const QFileInfo beside(JoinPath(workingFolder, program));
+        if (beside.isFile() && beside.isExecutable()) executable = beside.absoluteFilePath();
+    }
+    return QProcess::startDetached(executable, arguments, workingFolder);
+}
+
+bool DesktopSystemShell::openWithHandler(const QString& target) {
+    if (target.isEmpty()) return false;
+    return QDesktopServices::openUrl(HandlerUrl(target));
+}
+
+}  // namespace platform::system
