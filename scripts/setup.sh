@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
   xvfb xauth python3
   g++-mingw-w64-x86-64-posix wine64
+  wine # the wine and wineserver commands (wine64 only recommends them)
 )
 
 missing=()

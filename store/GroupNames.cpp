@@ -112,6 +112,10 @@ GroupList LoadConverterGroupNames(const QString& dataRoot, int groupCount) {
     }
     StoredGroupNames stored = ReadGroupNamesFile(namesPath);
     list.names = std::move(stored.names);
+    // A short file would shift the names added for groups 30 and up onto lower positions, so
+    // that a name no longer matches its folder; the missing names are the default ones.
+    while (list.names.size() < kMinimumGroupCount)
+        list.names.append(DefaultGroupName(int(list.names.size())));
     AddNamesOfExistingFolders(dataRoot, list.names, groupCount);
     list.selected = ValidPosition(stored.position, list.names);
     return list;

@@ -42,7 +42,8 @@ bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selec
 
 // The converter's reading of "addex.ini": the names, default names for groups 30 and up whose
 // folders exist, and the stored position (0 when it is negative or names no group). A missing
-// file gives the default names and group 0.
+// file gives the default names and group 0; a file of fewer than 30 names gets the default
+// names of the missing groups.
 GroupList LoadConverterGroupNames(const QString& dataRoot, int groupCount = GroupCount());
 
 // Writes "add.ini" with the default names and a closing "0" when it is missing.

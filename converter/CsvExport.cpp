@@ -1,0 +1,105 @@
+#include "converter/CsvExport.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "converter/ConverterDocuments.h"
+#include "converter/CsvLayout.h"
+#include "converter/ExportRecordReader.h"
+#include "converter/Form1.h"
+#include "converter/GroupView.h"
+#include "converter/ProgressBar.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/system/SystemShell.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextFile.h"
+#include "store/RecordFile.h"
+
+namespace converter {
+namespace {
+
+using platform::dialogs::Answer;
+using platform::dialogs::MessageButtons;
+using platform::dialogs::MessageIcon;
+
+const QString kSaveTitle = QStringLiteral("CSVファイルにデータを保存");
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+CsvExport::CsvExport(Form1& form, GroupView& groups, ProgressBar& progress,
+                     platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs)
+    : form_(form), groups_(groups), progress_(progress), shell_(shell), dialogs_(dialogs) {
+    for (int option = 0; option < 2; ++option)
+        connect(form_.OptionOutput[option], &QRadioButton::clicked, this,
+                [this, option] { choice_ = option; });
+    connect(form_.CommandOutPut[0], &QPushButton::clicked, this, [this] {
+        form_.PictureOutPut->hide();
+        ExportCsv();
+    });
+    connect(form_.CommandOutPut[1], &QPushButton::clicked, form_.PictureOutPut, &QWidget::hide);
+}
+
+void CsvExport::OpenExportOptions() {
+    groups_.RefreshGroupSummary();
+    if (form_.FileG->count() == 0) {
+        dialogs_.inform(QStringLiteral("このグループにはデータの登録がありません\r\n"
+                                       "バックアップを中止します"),
+                        kConverterCaption);
+        return;
+    }
+    form_.TextCsvTitle->setText(groups_.groupName());
+    form_.PictureOutPut->show();
+    form_.PictureOutPut->raise();
+    form_.CommandOutPut[0]->setFocus();
+}
+
+std::optional<QString> CsvExport::csvText() {
+    QString text = HeaderLine() + kCrLf;
+    const QStringList entries = groups_.entries();
+    const qsizetype count = entries.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        progress_.set(double(i) / double(count));
+        const QString& entry = entries[i];
+        if (choice_ == 1 && entry.startsWith(store::kUncheckedMark)) continue;
+        std::optional<store::Record> record =
+            ReadRecordForExport(platform::system::JoinPath(groups_.groupFolder(), entry));
+        if (!record) return std::nullopt;
+        text += DataLine(*record) + kCrLf;
+    }
+    return text;
+}
+
+void CsvExport::ExportCsv() {
+    const QString proposed =
+        platform::system::JoinPath(shell_.desktopFolder(), form_.TextCsvTitle->text());
+    const QString path = dialogs_.chooseFileToSave(
+        kSaveTitle, proposed, {{QStringLiteral("CSVファイル"), QStringLiteral("*.csv")}});
+    if (path.isEmpty()) return;
+    if (QFileInfo::exists(path)) {
+        const Answer answer = dialogs_.showMessage(
+            {path + QStringLiteral(" は存在します。\r\n置き換えますか?"), kSaveTitle,
+             MessageIcon::Exclamation, MessageButtons::YesNo, Answer::No});
+        if (answer != Answer::Yes) return;
+    }
+
+    groups_.RefreshGroupSummary();
+    progress_.start();
+    // The file is written whole at the end, so that a failure leaves no half file behind.
+    const std::optional<QString> text = csvText();
+    if (!text ||
+        !platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(*text).bytes)) {
+        progress_.hide();
+        dialogs_.warn(QStringLiteral("ファイルに書き込めません"), kSaveTitle);
+        return;
+    }
+    dialogs_.inform(path + QStringLiteral("\r\nエクスポート完了"), QStringLiteral("エクスポート"));
+    progress_.hide();
+    OpenDocument(shell_, dialogs_, path);
+}
+
+}  // namespace converter

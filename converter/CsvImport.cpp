@@ -1,0 +1,207 @@
+#include "converter/CsvImport.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+
+#include "converter/Form1.h"
+#include "converter/GroupView.h"
+#include "converter/ProgressBar.h"
+#include "converter/TableText.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/system/SystemShell.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextFile.h"
+#include "store/RecordFile.h"
+
+namespace converter {
+namespace {
+
+using platform::dialogs::Answer;
+using platform::dialogs::MessageButtons;
+using platform::dialogs::MessageIcon;
+using store::Record;
+
+const QString kImportTitle = QStringLiteral("インポート");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Every line break of a cell (CR LF, CR or LF) as CR LF.
+QString WithCrLfBreaks(QString text) {
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text.replace(u'\n', kCrLf);
+}
+
+bool IsHeaderName(const QString& name) {
+    return name.contains(QStringLiteral("氏名")) || name.contains(QStringLiteral("名前"));
+}
+
+}  // namespace
+
+Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
+    Record record;
+    for (int field = 0; field < Record::Memo1; ++field)
+        record.fields[field] = store::SingleLineText(WithCrLfBreaks(cells.value(field)));
+    // The memo cell and every cell after it, each on its own lines; empty cells add nothing.
+    QStringList memo;
+    for (qsizetype column = Record::Memo1; column < cells.size(); ++column) {
+        if (!cells[column].isEmpty()) memo.append(WithCrLfBreaks(cells[column]));
+    }
+    record.fields[Record::Memo1] = memo.join(kCrLf);
+    for (QString& field : record.fields) {
+        QList<platform::text::UnmappableCharacter> unmappable;
+        field = platform::text::StorableCp932Text(field, &unmappable);
+        replaced += unmappable.size();
+    }
+    return record;
+}
+
+QStringList ImportedRecordLines(const Record& record) {
+    QStringList lines;
+    for (int field = 0; field < Record::Memo1; ++field) {
+        if (field == 12) lines.append(store::kRecordHeader);
+        lines.append(store::EscapeCommas(record.fields[field]));
+    }
+    lines += store::EscapeCommas(record.fields[Record::Memo1]).split(kCrLf);
+    lines.append(store::kTextEndMarker);
+    return lines;
+}
+
+int DuplicateNumber(const QString& entry) {
+    int number = 0;
+    for (QChar c : entry.right(4)) {
+        if (c == u' ') continue;
+        if (!c.isDigit() || c.unicode() > u'9') break;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number + 1;
+}
+
+CsvImport::CsvImport(GroupView& groups, ProgressBar& progress, platform::dialogs::Dialogs& dialogs,
+                     QClipboard& clipboard)
+    : groups_(groups), progress_(progress), dialogs_(dialogs), clipboard_(clipboard) {}
+
+StoreResult CsvImport::StoreImportedRecord(const Record& record) {
+    const QString& name = record.fields[Record::Name1];
+    const QString cleaned = store::CleanRecordName(name);
+    const QString folder = groups_.groupFolder();
+    QString target;
+    bool matched = false;
+    int number = 0;
+    for (const QString& entry : groups_.entries()) {
+        if (!store::RecordNameOfFile(entry).startsWith(cleaned)) continue;
+        matched = true;
+        number = DuplicateNumber(entry);
+        const Answer answer = dialogs_.showMessage(
+            {name + QStringLiteral(" は既に登録されています。\r\n'") + entry +
+                 QStringLiteral("' に上書き保存しますか？"),
+             kConverterCaption, MessageIcon::Question, MessageButtons::YesNo, Answer::Yes});
+        if (answer == Answer::Yes) {
+            target = entry;
+            break;
+        }
+    }
+    if (target.isEmpty()) {
+        if (!matched) number = 0;
+        // A numbered name already taken (or a name that differs only in case on a file
+        // system that ignores case) moves on to the next free number, never over a record.
+        target = store::RecordFileName(true, name, number);
+        while (QFileInfo::exists(platform::system::JoinPath(folder, target)))
+            target = store::RecordFileName(true, name, ++number);
+        if (number > 0)
+            dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
+    }
+    const bool written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
+                                                         ImportedRecordLines(record))
+                             .written;
+    groups_.RefreshGroupSummary();
+    return written ? StoreResult::Stored : StoreResult::NotWritten;
+}
+
+bool CsvImport::askToStart() {
+    return dialogs_.showMessage(
+               {QStringLiteral("インポートを開始しますか？\r\n"
+                               "※すでに同名の登録がある場合は上書きされる可能性があります"
+                               "ので、ご注意下さい"),
+                kImportTitle, MessageIcon::Exclamation, MessageButtons::YesNo, Answer::Yes}) ==
+           Answer::Yes;
+}
+
+void CsvImport::stopWithoutImport() {
+    groups_.RefreshGroupSummary();
+    progress_.hide();
+}
+
+void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
+    ++counters.handled;
+    const Record record = RecordFromCells(cells, counters.replacedCharacters);
+    const QString& name = record.fields[Record::Name1];
+    if (store::CleanRecordName(name).isEmpty()) {
+        ++counters.failed;
+    } else if (IsHeaderName(name)) {
+        ++counters.headers;
+    } else if (StoreImportedRecord(record) == StoreResult::NotWritten) {
+        ++counters.failed;
+        ++counters.notWritten;
+    }
+}
+
+CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
+    Counters counters;
+    const qsizetype count = table.rows.size();
+    for (qsizetype row = 0; row < count; ++row) {
+        progress_.set(progressFrom + (1.0 - progressFrom) * double(row) / double(count));
+        handleRow(table.rows[row], counters);
+    }
+    return counters;
+}
+
+void CsvImport::showResult(const Counters& counters) {
+    QString text = QStringLiteral("%1件成功　%2件失敗しました")
+                       .arg(counters.handled - counters.failed - counters.headers)
+                       .arg(counters.failed);
+    if (counters.notWritten > 0)
+        text += QStringLiteral("\r\n%1件はファイルに書き込めませんでした").arg(counters.notWritten);
+    if (counters.replacedCharacters > 0)
+        text += QStringLiteral("\r\n保存できない文字%1文字を「?」に置き換えました")
+                    .arg(counters.replacedCharacters);
+    dialogs_.inform(text, kImportTitle);
+}
+
+void CsvImport::ImportCsvFile(const QString& path) {
+    progress_.start();
+    if (!askToStart()) return stopWithoutImport();
+    const std::optional<QString> text =
+        QFileInfo(path).isFile() ? platform::text::ReadCp932Text(path) : std::nullopt;
+    if (!text) {
+        stopWithoutImport();
+        dialogs_.warn(QStringLiteral("ファイルを読み込めません\r\n") + path, kImportTitle);
+        return;
+    }
+    const Counters counters = importRows(SplitTableText(*text, u','), 0.0);
+    showResult(counters);
+    progress_.hide();
+    groups_.RefreshGroupSummary();
+}
+
+void CsvImport::ImportClipboard() {
+    const QString text = clipboard_.text();
+    if (QString(text).remove(u'"').isEmpty()) {
+        dialogs_.inform(QStringLiteral("説明書をよくお読みの上クリックして下さい"), kImportTitle);
+        return;
+    }
+    progress_.start();
+    if (!askToStart()) return stopWithoutImport();
+    const TableText table = SplitTableText(text, u'\t');
+    progress_.set(0.5);
+    if (table.endedRows == 0) {
+        dialogs_.warn(QStringLiteral("データがありません\r\n"
+                                     "※説明書をよくお読みの上クリックして下さい"),
+                      kImportTitle);
+        return stopWithoutImport();
+    }
+    const Counters counters = importRows(table, 0.5);
+    showResult(counters);
+    progress_.hide();
+}
+
+}  // namespace converter

@@ -1,0 +1,131 @@
+#include "converter/Form1.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "converter/ActionIcon.h"
+
+namespace converter {
+namespace {
+
+const QString kBackground = QStringLiteral("#E0FFE0");
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setMouseTracking(true);
+    return label;
+}
+
+struct IconDesign {
+    const char* caption;
+    const char* secondLine;
+    const char* themeName;
+    QColor colour;
+    const char* letter;
+};
+
+const std::array<IconDesign, 4> kIcons{{
+    {"説明書（よくお読みの上操作して下さい）", "", "help-contents", QColor(0x3c, 0x78, 0xb4), "?"},
+    {"エクスポート（バックアップ）", "ルピナ帳⇒エクセル", "document-save", QColor(0x2e, 0x8b, 0x57),
+     "↑"},
+    {"インポート用テンプレート", "(白紙のテンプレート)", "x-office-spreadsheet",
+     QColor(0x8a, 0x6d, 0x3b), "▦"},
+    {"インポート実行", "エクセル⇒ルピナ帳", "document-open", QColor(0xc0, 0x50, 0x30), "↓"},
+}};
+
+}  // namespace
+
+Form1::Form1() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kConverterCaption);
+    // A fixed single border without a maximize button.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(Twips(8970), Twips(6345));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(kBackground));
+    setPalette(background);
+    setMouseTracking(true);
+
+    LabelW[0] = MakeLabel(this, QStringLiteral("　Kumohaneアプリ　インポート＆エクスポート"),
+                          QRect(0, 0, Twips(8970), Twips(420)));
+    LabelW[0]->setStyleSheet(QStringLiteral("background:#3a7d44; color:white; font-weight:bold;"));
+    LabelVVer = MakeLabel(this, QString(), QRect(Twips(7380), Twips(90), Twips(1440), Twips(240)));
+    LabelVVer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelVVer->setStyleSheet(QStringLiteral("color:white;"));
+
+    LabelW[1] = MakeLabel(this, QStringLiteral("グループ"),
+                          QRect(Twips(180), Twips(600), Twips(3000), Twips(270)));
+    ComboG = new QComboBox(this);
+    ComboG->setGeometry(Twips(180), Twips(900), Twips(3750), Twips(360));
+    ComboG->setToolTip(QStringLiteral("グループの選択"));
+    FileG = new QListWidget(this);
+    FileG->setGeometry(Twips(180), Twips(1350), Twips(3750), Twips(3750));
+    LabelInfo = MakeLabel(this, QString(), QRect(Twips(180), Twips(5190), Twips(3750), Twips(510)));
+
+    PictureNBar0 = new QFrame(this);
+    PictureNBar0->setGeometry(Twips(180), Twips(5760), Twips(3750), Twips(210));
+    PictureNBar0->setFrameShape(QFrame::Box);
+    PictureNBar0->setStyleSheet(QStringLiteral("QFrame{background:white;}"));
+    ShapeNBar1 = new QFrame(PictureNBar0);
+    ShapeNBar1->setStyleSheet(QStringLiteral("background:#3a7d44;"));
+    ShapeNBar1->setGeometry(1, 1, 0, PictureNBar0->height() - 2);
+    PictureNBar0->hide();
+
+    LabelW[8] =
+        MakeLabel(this, QString(), QRect(Twips(4140), Twips(600), Twips(4650), Twips(5550)));
+    LabelW[8]->setStyleSheet(QStringLiteral("background:#F6FFF6; border:1px solid #B0D8B0;"));
+
+    for (int i = 0; i < 4; ++i) {
+        const int top = Twips(780 + i * 1320);
+        Image1[i] = new ActionIcon(this);
+        Image1[i]->setGeometry(Twips(4380), top, Twips(720), Twips(720));
+        Image1[i]->setPicture(QString::fromUtf8(kIcons[i].themeName), kIcons[i].colour,
+                              QString::fromUtf8(kIcons[i].letter));
+        QString caption = QString::fromUtf8(kIcons[i].caption);
+        const QString secondLine = QString::fromUtf8(kIcons[i].secondLine);
+        if (!secondLine.isEmpty()) caption += u'\n' + secondLine;
+        LabelW[2 + i] = MakeLabel(this, caption, QRect(Twips(5250), top, Twips(3450), Twips(720)));
+        LabelW[2 + i]->setWordWrap(true);
+    }
+    Image1[3]->setAcceptDrops(true);
+
+    // Created after the icons and before the export panel: it lies over the icons and under
+    // the panel.
+    ShapeCMask0 = new QFrame(this);
+    ShapeCMask0->setStyleSheet(
+        QStringLiteral("background:rgba(255,255,160,90); border:2px solid #E0A000;"));
+    ShapeCMask0->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ShapeCMask0->hide();
+
+    PictureOutPut = new QFrame(this);
+    PictureOutPut->setGeometry(Twips(4140), Twips(600), Twips(4650), Twips(3300));
+    PictureOutPut->setFrameShape(QFrame::Box);
+    PictureOutPut->setAutoFillBackground(true);
+    LabelOutPut[1] = MakeLabel(PictureOutPut, QStringLiteral("CSVファイルに出力保存"),
+                               QRect(Twips(150), Twips(150), Twips(4350), Twips(300)));
+    LabelOutPut[2] = MakeLabel(PictureOutPut, QStringLiteral("ファイル名"),
+                               QRect(Twips(150), Twips(600), Twips(4350), Twips(270)));
+    TextCsvTitle = new QLineEdit(PictureOutPut);
+    TextCsvTitle->setGeometry(Twips(150), Twips(900), Twips(4350), Twips(360));
+    OptionOutput[0] = new QRadioButton(QStringLiteral("すべて"), PictureOutPut);
+    OptionOutput[0]->setGeometry(Twips(150), Twips(1440), Twips(1800), Twips(300));
+    OptionOutput[0]->setChecked(true);
+    OptionOutput[1] = new QRadioButton(QStringLiteral("チェックONのみ"), PictureOutPut);
+    OptionOutput[1]->setGeometry(Twips(2100), Twips(1440), Twips(2400), Twips(300));
+    CommandOutPut[0] = new QPushButton(QStringLiteral("エクスポート"), PictureOutPut);
+    CommandOutPut[0]->setGeometry(Twips(150), Twips(2250), Twips(2025), Twips(450));
+    CommandOutPut[1] = new QPushButton(QStringLiteral("キャンセル"), PictureOutPut);
+    CommandOutPut[1]->setGeometry(Twips(2400), Twips(2250), Twips(2025), Twips(450));
+    PictureOutPut->hide();
+}
+
+}  // namespace converter

@@ -1,0 +1,14 @@
+#include "registration/common/HelperText.h"
+
+namespace helpers {
+
+Text ProgramCommandLine(int argc, Char** argv) {
+    Text line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+}  // namespace helpers

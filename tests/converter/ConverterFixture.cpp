@@ -1,0 +1,84 @@
+#include "tests/converter/ConverterFixture.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "platform/text/TextLines.h"
+#include "store/DataFolders.h"
+
+namespace convertertest {
+
+ConverterTest::ConverterTest() : shell(temp.path()) {
+    // The program folder's last component names the work folder.
+    shell.program = temp.file(QStringLiteral("program/Towaro"));
+    QDir().mkpath(shell.program);
+}
+
+void ConverterTest::start() {
+    converter_ =
+        std::make_unique<converter::Converter>(shell, dialogs, *QGuiApplication::clipboard());
+    ASSERT_EQ(converter_->start(), QString());
+}
+
+QString ConverterTest::groupFolder(int group) const {
+    return store::GroupFolderPath(dataRoot(), group);
+}
+
+void ConverterTest::writeRecord(int group, const QString& fileName,
+                                const QStringList& lines) const {
+    QDir().mkpath(groupFolder(group));
+    QFile file(groupFolder(group) + u'/' + fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Cp932Lines(lines));
+}
+
+QStringList ConverterTest::recordFiles(int group) const {
+    return store::ListRecordFiles(groupFolder(group));
+}
+
+QByteArray ConverterTest::fileBytes(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void ConverterTest::click(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void ConverterTest::dropFile(QWidget* widget, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF centre = QRectF(widget->rect()).center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
+}
+
+void ConverterTest::hover(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+QByteArray Cp932Lines(const QStringList& lines) {
+    return testsupport::Cp932(platform::text::JoinLinesCrLf(lines));
+}
+
+}  // namespace convertertest

@@ -1,0 +1,225 @@
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "converter/ActionIcon.h"
+#include "platform/text/TextLines.h"
+#include "store/RecordFile.h"
+#include "tests/converter/ConverterFixture.h"
+
+using namespace convertertest;
+using platform::dialogs::Answer;
+using platform::dialogs::MessageButtons;
+using platform::dialogs::MessageIcon;
+using store::Record;
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "郵便番号,住所１,住所２,会社名など,氏名１,氏名２,電話１,電話２,メール,ＵＲＬ,データ１,データ２,"
+    "データ３,データ４,データ５,データ６,データ７,データ８,データ９,データ１０,記号,メモ,");
+
+Record MakeRecord(const QString& name, const QString& memo1, const QString& memo2) {
+    Record record;
+    record.fields[Record::PostalCode] = QStringLiteral("100-0001");
+    record.fields[Record::Name1] = name;
+    record.fields[Record::Phone1] = QStringLiteral("03-1234-5678");
+    record.fields[Record::Data1] = QStringLiteral("d1");
+    record.fields[Record::IndexMark] = QStringLiteral("A");
+    record.fields[Record::Memo1] = memo1;
+    record.fields[Record::Memo2] = memo2;
+    return record;
+}
+
+// A data line: the cells of fields 0 to 20 (missing ones empty), each followed by ",", and the
+// memo column.
+QString CsvLine(QStringList cells, const QString& memo) {
+    while (cells.size() < 21) cells.append(QString());
+    return cells.join(u',') + u',' + memo + QStringLiteral("\r\n");
+}
+
+// Fields 0 to 20 of MakeRecord's records.
+QStringList Cells(const QString& name, const QString& address = QString(),
+                  const QString& company = QString()) {
+    return {"100-0001", address, "", company, name, "", "03-1234-5678",
+            "",         "",      "", "d1",    "",   "", "",
+            "",         "",      "", "",      "",   "", "A"};
+}
+
+}  // namespace
+
+class CsvExportTest : public ConverterTest {
+  protected:
+    // Group 0 with three records: memo 1 of one line; memo 1 of two lines with memo 2; memo 1
+    // of two lines alone.
+    void SetUp() override {
+        start();
+        Record yamada = MakeRecord(QStringLiteral("山田太郎"), QStringLiteral("メモ一行"), {});
+        yamada.fields[Record::Address1] = QStringLiteral("東京都千代田区1,2");
+        yamada.fields[Record::Company] = QStringLiteral("\"Sunny\" Co");
+        store::WriteRecordFile(groupFolder(0) + QStringLiteral("/■  山田太郎"), yamada);
+        store::WriteRecordFile(
+            groupFolder(0) + QStringLiteral("/□  佐藤花子"),
+            MakeRecord(QStringLiteral("佐藤花子"), QStringLiteral("一行目\r\n二行目"),
+                       QStringLiteral("メモ2")));
+        store::WriteRecordFile(groupFolder(0) + QStringLiteral("/□  鈴木"),
+                               MakeRecord(QStringLiteral("鈴木"), QStringLiteral("上\r\n下"), {}));
+        program().groups().RefreshGroupSummary();
+    }
+
+    // Opens the options, takes the choice and exports to `path`.
+    void exportTo(const QString& path, bool checkedOnly = false) {
+        click(form().Image1[1]);
+        form().OptionOutput[checkedOnly ? 1 : 0]->click();
+        dialogs.chooseFile(path);
+        form().CommandOutPut[0]->click();
+    }
+
+    QString csvPath() const { return temp.file(QStringLiteral("out.csv")); }
+};
+
+TEST_F(CsvExportTest, WritesTheHeaderAndOneLinePerRecordInTheThreeMemoForms) {
+    click(form().Image1[1]);
+    EXPECT_FALSE(form().PictureOutPut->isHidden());
+    EXPECT_EQ(form().TextCsvTitle->text(), QStringLiteral("ｸﾞﾙｰﾌﾟ 0"));
+    dialogs.chooseFile(csvPath());
+    form().CommandOutPut[0]->click();
+    EXPECT_TRUE(form().PictureOutPut->isHidden());
+    EXPECT_EQ(dialogs.fileDialogs(), QStringList{QStringLiteral("CSVファイルにデータを保存|") +
+                                                 shell.desktop + QStringLiteral("/ｸﾞﾙｰﾌﾟ 0")});
+
+    const QString expected =
+        kHeader + "\r\n" +
+        // The comma the record held is dropped; a cell with a double quote is quoted.
+        CsvLine(Cells(QStringLiteral("山田太郎"), QStringLiteral("東京都千代田区12"),
+                      QStringLiteral("\"\"\"Sunny\"\" Co\"")),
+                QStringLiteral("メモ一行")) +
+        CsvLine(Cells(QStringLiteral("佐藤花子")),
+                QStringLiteral("\"一行目\n二行目\n<ﾒﾓ2>\nメモ2\",,,,,,,,,,,,")) +
+        CsvLine(Cells(QStringLiteral("鈴木")), QStringLiteral("\"上\n下\",,,,,,,,,,,,"));
+    EXPECT_EQ(fileBytes(csvPath()), testsupport::Cp932(expected));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0],
+              (platform::dialogs::Message{csvPath() + QStringLiteral("\r\nエクスポート完了"),
+                                          QStringLiteral("エクスポート"), MessageIcon::Information,
+                                          MessageButtons::Ok, Answer::Ok}));
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+    EXPECT_EQ(shell.opened, QStringList{csvPath()});
+}
+
+TEST_F(CsvExportTest, TheProgressBarShowsTheRecordsDoneUntilTheEndMessage) {
+    QList<int> widths;
+    dialogs.whenMessageShown = [&] {
+        widths.append(form().PictureNBar0->isHidden() ? -1 : form().ShapeNBar1->width());
+    };
+    exportTo(csvPath());
+    // Two of three records were done when the bar was last set.
+    const int inner = form().PictureNBar0->width() - 2;
+    EXPECT_EQ(widths, QList<int>{inner * 2 / 3});
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+}
+
+TEST_F(CsvExportTest, CheckedOnlyExportsTheCheckedRecordsAndTheChoiceStays) {
+    exportTo(csvPath(), true);
+    const QByteArray checkedOnly = fileBytes(csvPath());
+    EXPECT_TRUE(checkedOnly.startsWith(testsupport::Cp932(kHeader + "\r\n100-0001,東京都")));
+    EXPECT_EQ(checkedOnly.count("\r\n"), 2);
+
+    // The choice lasts: the next export without clicking an option is checked-only too.
+    QFile::remove(csvPath());
+    click(form().Image1[1]);
+    dialogs.chooseFile(csvPath());
+    form().CommandOutPut[0]->click();
+    EXPECT_EQ(fileBytes(csvPath()), checkedOnly);
+
+    // A group of unchecked records gives the header line only.
+    QFile::remove(groupFolder(0) + QStringLiteral("/■  山田太郎"));
+    QFile::remove(csvPath());
+    exportTo(csvPath(), true);
+    EXPECT_EQ(fileBytes(csvPath()), testsupport::Cp932(kHeader + "\r\n"));
+}
+
+TEST_F(CsvExportTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+    temp.write(QStringLiteral("out.csv"), "keep");
+    dialogs.answer(Answer::No);
+    exportTo(csvPath());
+    EXPECT_EQ(fileBytes(csvPath()), QByteArray("keep"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0],
+              (platform::dialogs::Message{
+                  csvPath() + QStringLiteral(" は存在します。\r\n置き換えますか?"),
+                  QStringLiteral("CSVファイルにデータを保存"), MessageIcon::Exclamation,
+                  MessageButtons::YesNo, Answer::No}));
+    EXPECT_TRUE(shell.opened.isEmpty());
+
+    dialogs.answer(Answer::Yes);
+    exportTo(csvPath());
+    EXPECT_TRUE(fileBytes(csvPath()).startsWith(testsupport::Cp932(kHeader)));
+    EXPECT_EQ(shell.opened, QStringList{csvPath()});
+}
+
+TEST_F(CsvExportTest, CancellingTheDialogOrTheOptionsEndsWithoutAMessage) {
+    exportTo(QString());
+    click(form().Image1[1]);
+    form().CommandOutPut[1]->click();
+    EXPECT_TRUE(form().PictureOutPut->isHidden());
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+TEST_F(CsvExportTest, AFileThatCannotBeWrittenIsReported) {
+    exportTo(temp.file(QStringLiteral("missing/out.csv")));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(
+        dialogs.messages()[0],
+        (platform::dialogs::Message{QStringLiteral("ファイルに書き込めません"),
+                                    QStringLiteral("CSVファイルにデータを保存"),
+                                    MessageIcon::Exclamation, MessageButtons::Ok, Answer::Ok}));
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+TEST_F(CsvExportTest, AnEmptyGroupIsNotExported) {
+    form().ComboG->setCurrentIndex(1);
+    click(form().Image1[1]);
+    EXPECT_TRUE(form().PictureOutPut->isHidden());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(
+        dialogs.messages()[0],
+        (platform::dialogs::Message{
+            QStringLiteral("このグループにはデータの登録がありません\r\nバックアップを中止します"),
+            QStringLiteral("トワロ[Kumohaneアプリ]"), MessageIcon::Information, MessageButtons::Ok,
+            Answer::Ok}));
+}
+
+TEST_F(CsvExportTest, AnOldLayoutFileIsUpgradedInPlaceAndAForeignFileIsLeftAlone) {
+    const QStringList oldLines{"100-0002", "大阪府", "", "", "古川",   "",
+                               "06-1111",  "",       "", "", "メモ行", "x;y"};
+    writeRecord(1, QStringLiteral("□  古川"), oldLines);
+    QStringList foreign;
+    for (int i = 0; i < 15; ++i) foreign.append(QStringLiteral("行%1").arg(i));
+    foreign[4] = QStringLiteral("別");
+    writeRecord(1, QStringLiteral("□  別"), foreign);
+    form().ComboG->setCurrentIndex(1);
+    exportTo(csvPath());
+
+    QStringList upgraded = oldLines;
+    upgraded.append(QStringLiteral("KumohaneAdd_Data File Ver4.0"));
+    for (int i = 0; i < 10; ++i) upgraded.append(QString());
+    upgraded.append(QStringLiteral("[TextEnd]"));
+    for (int i = 0; i < 10; ++i) upgraded.append(QString());
+    EXPECT_EQ(fileBytes(groupFolder(1) + QStringLiteral("/□  古川")), Cp932Lines(upgraded));
+    EXPECT_EQ(fileBytes(groupFolder(1) + QStringLiteral("/□  別")), Cp932Lines(foreign));
+    // Read back by the address book, the upgraded file keeps its lines as fields 0 to 11.
+    const Record read = store::ReadRecordFile(groupFolder(1) + QStringLiteral("/□  古川"));
+    EXPECT_EQ(read.fields[Record::Data1 + 1], QStringLiteral("x;y"));
+    EXPECT_EQ(read.title1, QStringLiteral("様"));
+
+    EXPECT_EQ(fileBytes(csvPath()),
+              testsupport::Cp932(kHeader + "\r\n" + CsvLine(foreign.mid(0, 12), QString()) +
+                                 CsvLine(oldLines, QString())));
+}

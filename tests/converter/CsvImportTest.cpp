@@ -1,0 +1,335 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+
+#include "converter/ActionIcon.h"
+#include "converter/TableText.h"
+#include "store/RecordFile.h"
+#include "tests/converter/ConverterFixture.h"
+
+using namespace convertertest;
+using platform::dialogs::Answer;
+using store::Record;
+
+namespace {
+
+const QString kStartQuestion = QStringLiteral(
+    "インポートを開始しますか？\r\n"
+    "※すでに同名の登録がある場合は上書きされる可能性がありますので、ご注意下さい");
+
+// The lines of a record file written by the import: fields 0 to 11, the header, fields 12 to
+// 20, the memo lines and the end marker.
+QStringList ImportedLines(QStringList fields, const QStringList& memoLines) {
+    while (fields.size() < 21) fields.append(QString());
+    QStringList lines = fields.mid(0, 12);
+    lines.append(QStringLiteral("KumohaneAdd_Data File Ver4.0"));
+    lines += fields.mid(12, 9);
+    lines += memoLines;
+    lines.append(QStringLiteral("[TextEnd]"));
+    return lines;
+}
+
+// A row of clipboard cells with name 1 and the rest empty.
+QString NameRow(const QString& name) { return QStringLiteral("\t\t\t\t%1\r\n").arg(name); }
+
+}  // namespace
+
+class CsvImportTest : public ConverterTest {
+  protected:
+    void SetUp() override { start(); }
+
+    void importClipboard(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        click(form().Image1[3]);
+    }
+    QString recordPath(int group, const QString& fileName) const {
+        return groupFolder(group) + u'/' + fileName;
+    }
+};
+
+TEST_F(CsvImportTest, AnExportedGroupComesBackWholeInAnEmptyGroup) {
+    Record first;
+    first.fields[Record::PostalCode] = QStringLiteral("100-0001");
+    first.fields[Record::Address1] = QStringLiteral("東京都千代田区1-2");
+    first.fields[Record::Name1] = QStringLiteral("佐藤花子");
+    first.fields[Record::Data1 + 9] = QStringLiteral("データ十");
+    first.fields[Record::IndexMark] = QStringLiteral("サ");
+    first.fields[Record::Memo1] = QStringLiteral("一行目\r\n二行目");
+    first.fields[Record::Memo2] = QStringLiteral("メモ2の1\r\nメモ2の2");
+    Record second;
+    second.fields[Record::Name1] = QStringLiteral("山田太郎");
+    second.fields[Record::Company] = QStringLiteral("\"Sunny\" Co");
+    second.fields[Record::Memo1] = QStringLiteral("メモ");
+    Record third;
+    third.fields[Record::Name1] = QStringLiteral("鈴木");
+    store::WriteRecordFile(recordPath(0, QStringLiteral("□  佐藤花子")), first);
+    store::WriteRecordFile(recordPath(0, QStringLiteral("■  山田太郎")), second);
+    store::WriteRecordFile(recordPath(0, QStringLiteral("□  鈴木")), third);
+    program().groups().RefreshGroupSummary();
+
+    const QString csv = temp.file(QStringLiteral("group0.csv"));
+    click(form().Image1[1]);
+    dialogs.chooseFile(csv);
+    form().CommandOutPut[0]->click();
+
+    form().ComboG->setCurrentIndex(1);
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], csv);
+    EXPECT_EQ(messages().mid(1), (QStringList{kStartQuestion, "3件成功　0件失敗しました"}));
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+
+    // Every record is stored checked; memo 2 comes back after a marker line in memo 1.
+    EXPECT_EQ(recordFiles(1), (QStringList{"■  佐藤花子", "■  山田太郎", "■  鈴木"}));
+    EXPECT_EQ(fileBytes(recordPath(1, QStringLiteral("■  佐藤花子"))),
+              Cp932Lines(ImportedLines({"100-0001", "東京都千代田区1-2",
+                                        "",         "",
+                                        "佐藤花子", "",
+                                        "",         "",
+                                        "",         "",
+                                        "",         "",
+                                        "",         "",
+                                        "",         "",
+                                        "",         "",
+                                        "",         "データ十",
+                                        "サ"},
+                                       {"一行目", "二行目", "<ﾒﾓ2>", "メモ2の1", "メモ2の2"})));
+    for (const Record& original : {first, second, third}) {
+        const Record back = store::ReadRecordFile(
+            recordPath(1, QStringLiteral("■  ") + original.fields[Record::Name1]));
+        EXPECT_EQ(back.fields, original.fields) << original.fields[Record::Name1].toStdString();
+    }
+    EXPECT_EQ(form().LabelInfo->text().left(14), QStringLiteral("保存：3件(■3件 □0件)"));
+}
+
+TEST_F(CsvImportTest, ACsvFileOfAnotherProgramImportsWithQuotedCellsEmptyLinesAndLongRows) {
+    const QString csv = temp.file(QStringLiteral("other.csv"));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("python3"),
+                          {QStringLiteral(CONVERTER_TEST_SOURCE_DIR "/make_cp932_csv.py"), csv}),
+        0);
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], csv);
+
+    // Six rows: the header, two records, two empty lines and a row without name 1.
+    EXPECT_EQ(messages(), (QStringList{kStartQuestion, "2件成功　3件失敗しました"}));
+    EXPECT_EQ(recordFiles(0), (QStringList{"■  佐藤花子", "■  高橋"}));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  佐藤花子"))),
+              Cp932Lines(ImportedLines({"100-0001",
+                                        "東京都千代田区1-1#$%& 2F",
+                                        "",
+                                        "\"Sunny\" 株式会社",
+                                        "佐藤花子",
+                                        "",
+                                        "03-1111-2222",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "サ"},
+                                       {"一行目", "二行目"})));
+    EXPECT_EQ(
+        fileBytes(recordPath(0, QStringLiteral("■  高橋"))),
+        Cp932Lines(ImportedLines({"", "", "", "", "高橋"}, {"メモ", "列22", "列23", "列24", "列25",
+                                                            "列26", "列27", "列28", "列29"})));
+    const Record sato = store::ReadRecordFile(recordPath(0, QStringLiteral("■  佐藤花子")));
+    EXPECT_EQ(sato.fields[Record::Address1], QStringLiteral("東京都千代田区1-1, 2F"));
+    EXPECT_EQ(sato.fields[Record::Memo1], QStringLiteral("一行目\r\n二行目"));
+}
+
+struct NumberedNameCase {
+    const char* name;
+    QStringList existing;
+    QString clipboard;
+    QList<Answer> answers;
+    QStringList expectedFiles;
+    QStringList expectedMessages;  // after the start question, up to the result
+};
+
+class NumberedNameTest : public CsvImportTest,
+                         public ::testing::WithParamInterface<NumberedNameCase> {};
+
+TEST_P(NumberedNameTest, StoresBesideOrOverTheMatchingRecords) {
+    for (const QString& file : GetParam().existing) writeRecord(0, file, {"old"});
+    program().groups().RefreshGroupSummary();
+    dialogs.answer(Answer::Yes);
+    for (Answer answer : GetParam().answers) dialogs.answer(answer);
+    importClipboard(GetParam().clipboard);
+    EXPECT_EQ(recordFiles(0), GetParam().expectedFiles);
+    EXPECT_EQ(messages().mid(1), GetParam().expectedMessages);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+QString Asked(const QString& name, const QString& entry) {
+    return name + QStringLiteral(" は既に登録されています。\r\n'") + entry +
+           QStringLiteral("' に上書き保存しますか？");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NumberedNameTest,
+    ::testing::Values(
+        NumberedNameCase{"shorter_name_beside_a_longer_one",
+                         {"■  山田太郎"},
+                         NameRow("山田"),
+                         {Answer::No},
+                         {"■  山田   1", "■  山田太郎"},
+                         {Asked("山田", "■  山田太郎"), "■  山田   1として登録します",
+                          "1件成功　0件失敗しました"}},
+        NumberedNameCase{"the_same_name_twice",
+                         {"■  山田太郎"},
+                         NameRow("山田太郎") + NameRow("山田太郎"),
+                         {Answer::No, Answer::No, Answer::No},
+                         {"■  山田太郎", "■  山田太郎   1", "■  山田太郎   2"},
+                         {Asked("山田太郎", "■  山田太郎"), "■  山田太郎   1として登録します",
+                          Asked("山田太郎", "■  山田太郎"), Asked("山田太郎", "■  山田太郎   1"),
+                          "■  山田太郎   2として登録します", "2件成功　0件失敗しました"}},
+        NumberedNameCase{"a_number_at_the_end_of_the_matching_name",
+                         {"□  Room 101"},
+                         NameRow("Room"),
+                         {Answer::No},
+                         {"■  Room 102", "□  Room 101"},
+                         {Asked("Room", "□  Room 101"), "■  Room 102として登録します",
+                          "1件成功　0件失敗しました"}},
+        NumberedNameCase{"overwriting_keeps_the_name_and_the_mark",
+                         {"□  山田太郎"},
+                         NameRow("山田太郎"),
+                         {Answer::Yes},
+                         {"□  山田太郎"},
+                         {Asked("山田太郎", "□  山田太郎"), "1件成功　0件失敗しました"}},
+        // The last match gives 1, but "山田   1" is taken: the next free number is used.
+        NumberedNameCase{"a_taken_number_is_skipped",
+                         {"■  山田   1", "■  山田太郎"},
+                         NameRow("山田"),
+                         {Answer::No, Answer::No},
+                         {"■  山田   1", "■  山田   2", "■  山田太郎"},
+                         {Asked("山田", "■  山田   1"), Asked("山田", "■  山田太郎"),
+                          "■  山田   2として登録します", "1件成功　0件失敗しました"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CsvImportTest, OverwritingReplacesTheContentsOfTheChosenFile) {
+    writeRecord(0, QStringLiteral("□  山田太郎"), {"old"});
+    program().groups().RefreshGroupSummary();
+    dialogs.answer(Answer::Yes);
+    dialogs.answer(Answer::Yes);
+    importClipboard(QStringLiteral("100-0001\t\t\t\t山田太郎\r\n"));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("□  山田太郎"))),
+              Cp932Lines(ImportedLines({"100-0001", "", "", "", "山田太郎"}, {""})));
+}
+
+TEST_F(CsvImportTest, NamesWithPathCharactersStayInsideTheGroupFolder) {
+    const QStringList names{"../外", "a/b", "..\\..\\x", "C:", ".."};
+    QString rows;
+    for (const QString& name : names) rows += NameRow(name);
+    const QStringList before = QDir(dataRoot() + QStringLiteral("Add_Data")).entryList();
+    dialogs.answer(Answer::Yes);
+    importClipboard(rows);
+    EXPECT_EQ(messages().last(), QStringLiteral("5件成功　0件失敗しました"));
+    EXPECT_EQ(recordFiles(0),
+              (QStringList{"■  ..", "■  ．．／外", "■  ．．￥．．￥ｘ", "■  ａ／ｂ", "■  Ｃ："}));
+    EXPECT_EQ(QDir(dataRoot() + QStringLiteral("Add_Data")).entryList(), before);
+    EXPECT_EQ(QDir(groupFolder(0)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 5);
+}
+
+TEST_F(CsvImportTest, ClipboardCellsImportRowByRow) {
+    // A spreadsheet quotes a cell holding a line break; the last row lacks its line end.
+    const QString text = QStringLiteral(
+        "郵便番号\t住所１\t住所２\t会社名など\t氏名１\r\n"
+        "100-0001\t東京都\t\t株式会社A, B\t佐藤\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\"上\n下\"\r\n"
+        "\r\n"
+        "\t\t\t\t伊藤\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tメモ\t\t\t追記");
+    QList<int> widths;
+    dialogs.whenMessageShown = [&] {
+        widths.append(form().PictureNBar0->isHidden() ? -1 : form().ShapeNBar1->width());
+    };
+    dialogs.answer(Answer::Yes);
+    importClipboard(text);
+    EXPECT_EQ(messages(), (QStringList{kStartQuestion, "2件成功　1件失敗しました"}));
+    // The question comes with an empty bar; the rows fill its second half, the last of the
+    // four rows starting at seven eighths.
+    const int inner = form().PictureNBar0->width() - 2;
+    EXPECT_EQ(widths, (QList<int>{0, int(inner * 0.875)}));
+    EXPECT_EQ(dialogs.messages().last().title, QStringLiteral("インポート"));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  佐藤"))),
+              Cp932Lines(ImportedLines({"100-0001", "東京都", "", "株式会社A#$%& B", "佐藤"},
+                                       {"上", "下"})));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  伊藤"))),
+              Cp932Lines(ImportedLines({"", "", "", "", "伊藤"}, {"メモ", "追記"})));
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+}
+
+TEST_F(CsvImportTest, CharactersCodePage932CannotHoldAreReplacedAndCounted) {
+    dialogs.answer(Answer::Yes);
+    importClipboard(QStringLiteral("\t\t\t\t山田😀\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t한글\r\n"));
+    EXPECT_EQ(
+        messages().last(),
+        QStringLiteral("1件成功　0件失敗しました\r\n保存できない文字3文字を「?」に置き換えました"));
+    // "?" is no file-name character: the name is written in full-width characters.
+    EXPECT_EQ(recordFiles(0), QStringList{"■  山田？"});
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  山田？"))),
+              Cp932Lines(ImportedLines({"", "", "", "", "山田?"}, {"??"})));
+}
+
+TEST_F(CsvImportTest, AnEmptyClipboardOrOneWithoutRowsIsRefused) {
+    importClipboard(QStringLiteral("\"\""));
+    dialogs.answer(Answer::Yes);
+    importClipboard(QStringLiteral("一つのセル"));
+    ASSERT_EQ(dialogs.messages().size(), 3);
+    EXPECT_EQ(dialogs.messages()[0],
+              (platform::dialogs::Message{
+                  QStringLiteral("説明書をよくお読みの上クリックして下さい"),
+                  QStringLiteral("インポート"), platform::dialogs::MessageIcon::Information,
+                  platform::dialogs::MessageButtons::Ok, Answer::Ok}));
+    EXPECT_EQ(dialogs.messages()[1].text, kStartQuestion);
+    EXPECT_EQ(dialogs.messages()[2],
+              (platform::dialogs::Message{
+                  QStringLiteral("データがありません\r\n※説明書をよくお読みの上クリックして下さい"),
+                  QStringLiteral("インポート"), platform::dialogs::MessageIcon::Exclamation,
+                  platform::dialogs::MessageButtons::Ok, Answer::Ok}));
+    EXPECT_TRUE(recordFiles(0).isEmpty());
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+}
+
+TEST_F(CsvImportTest, AnsweringNoImportsNothing) {
+    dialogs.answer(Answer::No);
+    importClipboard(NameRow("山田"));
+    const QString csv = temp.file(QStringLiteral("rows.csv"));
+    temp.write(QStringLiteral("rows.csv"), Cp932Lines({",,,,山田"}));
+    dialogs.answer(Answer::No);
+    dropFile(form().Image1[3], csv);
+    EXPECT_EQ(messages(), (QStringList{kStartQuestion, kStartQuestion}));
+    EXPECT_TRUE(recordFiles(0).isEmpty());
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
+}
+
+TEST_F(CsvImportTest, AFileThatCannotBeReadIsReported) {
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], temp.path());
+    EXPECT_EQ(messages().last(), QStringLiteral("ファイルを読み込めません\r\n") + temp.path());
+}
+
+TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {
+    using converter::SplitTableText;
+    // An opening quote without its closing one is an ordinary character and takes no rows.
+    EXPECT_EQ(SplitTableText(u"\"abc,def\r\nx", u',').rows,
+              (QList<QStringList>{{"\"abc", "def"}, {"x"}}));
+    EXPECT_EQ(SplitTableText(u"\"Sunny\" Co,a\"b\r\n", u',').rows,
+              (QList<QStringList>{{"\"Sunny\" Co", "a\"b"}}));
+    // A quoted cell holds separators and doubled quotes; CR and CR LF each end a row.
+    EXPECT_EQ(SplitTableText(u"\"a\"\"b\tc\"\t\"\"\r\r\n", u'\t').rows,
+              (QList<QStringList>{{"a\"b\tc", ""}, {""}}));
+    const converter::TableText unended = SplitTableText(u"a\nb", u'\t');
+    EXPECT_EQ(unended.rows, (QList<QStringList>{{"a"}, {"b"}}));
+    EXPECT_EQ(unended.endedRows, 1);
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Cross-builds hatori and kibune for Windows with MinGW-w64 and runs their checks under Wine in a
+# fresh, temporary Wine prefix (no display needed).
+# Usage: run-wine-checks.sh <source folder> <build folder for the Windows build>
+set -euo pipefail
+source_dir="$1"
+build_dir="$2"
+
+for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
+done
+
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/MinGW.cmake" \
+  -DSUITE_QT_PROGRAMS=OFF -DSUITE_TESTS=OFF -DSUITE_BENCH=OFF -DSUITE_WERROR=ON >/dev/null
+cmake --build "$build_dir"
+
+scratch="$(mktemp -d)"
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko installer on first run; no display.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The first start of a prefix sets it up; its chatter is shown only when it fails.
+wine wineboot --init >"$scratch/wineboot.log" 2>&1 || { cat "$scratch/wineboot.log" >&2; exit 1; }
+wineserver -w
+
+checks="$WINEPREFIX/drive_c/kumohane test"
+mkdir -p "$checks"
+cp "$build_dir/registration/hatori.exe" "$build_dir/shortcut/kibune.exe" \
+  "$build_dir/tests/windows/helper_checks.exe" "$build_dir/tests/windows/regsvr32.exe" "$checks/"
+wine 'C:\kumohane test\helper_checks.exe'
