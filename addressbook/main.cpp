@@ -1,16 +1,13 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "addressbook/finding/CheckMarks.h"
-#include "addressbook/window/AddressBook.h"
-#include "addressbook/window/DataFieldNames.h"
-#include "addressbook/window/ToolbarCommands.h"
+#include "addressbook/program/AddressBookProgram.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/SingleInstanceLock.h"
 
-using addressbook::window::AddressBook;
+using addressbook::AddressBookProgram;
 using addressbook::window::StartUpResult;
 
 int main(int argc, char* argv[]) {
@@ -21,14 +18,11 @@ int main(int argc, char* argv[]) {
     platform::system::DesktopSystemShell shell;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    AddressBook book(dialogs, shell, arguments,
-                     platform::system::SingleInstanceLock::DefaultPath(QStringLiteral("rupina")));
-    dialogs.setParent(&book.form());
-    addressbook::window::ToolbarCommands toolbar(book.form(), shell, book.recordList(),
-                                                 book.editing());
-    addressbook::window::DataFieldNames dataFieldNames(book.form(), dialogs);
-    addressbook::finding::CheckMarks checkMarks(book.form(), dialogs, book.recordList(),
-                                                book.editing());
+    AddressBookProgram book(
+        dialogs, shell, arguments,
+        platform::system::SingleInstanceLock::DefaultPath(QStringLiteral("rupina")));
+    addressbook::window::Form1& form = book.window().form();
+    dialogs.setParent(&form);
 
     switch (book.StartUp()) {
         case StartUpResult::AnotherCopyRunning:
@@ -38,10 +32,8 @@ int main(int argc, char* argv[]) {
         case StartUpResult::Running:
             break;
     }
-    // The settings file has given the data fields their names.
-    dataFieldNames.RebuildFieldLists();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        book.form().move(screen->availableGeometry().center() - book.form().rect().center());
-    book.form().show();
+        form.move(screen->availableGeometry().center() - form.rect().center());
+    form.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/DataFieldNames.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/FormSettingsHost.h"
 #include "addressbook/window/GroupNamesBox.h"
@@ -10,6 +11,7 @@
 #include "addressbook/window/Lifecycle.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/ToolbarCommands.h"
 
 namespace addressbook::window {
 
@@ -29,8 +31,10 @@ class AddressBook {
     GroupSelection& groupSelection() { return selection_; }
     GroupNamesBox& groupNames() { return groupNames_; }
     Lifecycle& lifecycle() { return lifecycle_; }
-    printing::SettingsPage& settingsPage() { return *form_.PictureLPO; }
+    printing::SettingsPage& settingsPage() { return *settingsPage_; }
     printing::SettingsHost& settingsHost() { return settingsHost_; }
+    DataFieldNames& dataFieldNames() { return dataFieldNames_; }
+    ToolbarCommands& toolbar() { return toolbar_; }
 
   private:
     AppContext context_;
@@ -40,7 +44,12 @@ class AddressBook {
     GroupSelection selection_;
     GroupNamesBox groupNames_;
     FormSettingsHost settingsHost_;
+    // Owned by the form, which shows it over the window.
+    printing::SettingsPage* settingsPage_;
+    DataFieldNames dataFieldNames_;
     Lifecycle lifecycle_;
+    // Created last: it connects the buttons of every surface, the settings page included.
+    ToolbarCommands toolbar_;
 };
 
 }  // namespace addressbook::window

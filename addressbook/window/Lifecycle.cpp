@@ -10,6 +10,7 @@
 #include "addressbook/printing/SettingsFile.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/DataFieldNames.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/GroupNamesBox.h"
@@ -39,8 +40,12 @@ void CentreOver(QWidget& panel, const QWidget& over) {
 }  // namespace
 
 Lifecycle::Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
-                     printing::SettingsHost& settingsHost)
-    : form_(form), context_(context), groupNames_(groupNames), settingsHost_(settingsHost) {
+                     printing::SettingsHost& settingsHost, DataFieldNames& dataFieldNames)
+    : form_(form),
+      context_(context),
+      groupNames_(groupNames),
+      settingsHost_(settingsHost),
+      dataFieldNames_(dataFieldNames) {
     connect(&form_, &Form1::closing, this, &Lifecycle::ShutDown);
 }
 
@@ -88,8 +93,11 @@ StartUpResult Lifecycle::StartUp() {
     }
 
     groupNames_.LoadGroupNames();
-    settingsPage.RebuildPrintItemList(settingsHost_.dataFieldNames());
+    dataFieldNames_.RebuildPrintItemList();
+    dataFieldNames_.RebuildFieldLists();
     printing::LoadSettings(settingsPage, settingsHost_, context_.settingsFilePath);
+    // The field lists carry the names the settings file gave the data fields.
+    dataFieldNames_.RebuildFieldLists();
     started_ = true;
     return StartUpResult::Running;
 }

@@ -14,6 +14,7 @@ class SettingsHost;
 
 namespace addressbook::window {
 
+class DataFieldNames;
 class Form1;
 class GroupNamesBox;
 struct AppContext;
@@ -33,7 +34,7 @@ class Lifecycle : public QObject {
     Q_OBJECT
   public:
     Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
-              printing::SettingsHost& settingsHost);
+              printing::SettingsHost& settingsHost, DataFieldNames& dataFieldNames);
     ~Lifecycle() override;
 
     StartUpResult StartUp();
@@ -48,6 +49,7 @@ class Lifecycle : public QObject {
     AppContext& context_;
     GroupNamesBox& groupNames_;
     printing::SettingsHost& settingsHost_;
+    DataFieldNames& dataFieldNames_;
     std::unique_ptr<platform::system::SingleInstanceLock> instanceLock_;
     bool started_ = false;
     bool shutDown_ = false;

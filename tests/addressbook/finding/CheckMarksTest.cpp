@@ -34,8 +34,7 @@ class CheckMarksTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(book.start(), StartUpResult::Running);
-        marks = std::make_unique<CheckMarks>(book.form(), book.dialogs, book.book().recordList(),
-                                             book.editing());
+        marks = &book.program().checkMarks();
     }
 
     // Stores a record for each file name in group 0 (name 1 is the name part) and shows the
@@ -67,7 +66,7 @@ class CheckMarksTest : public ::testing::Test {
     }
 
     AddressBookFixture book;
-    std::unique_ptr<CheckMarks> marks;
+    CheckMarks* marks = nullptr;
 };
 
 TEST_F(CheckMarksTest, ADoubleClickTogglesTheMarkAndLoadsTheRecordNowAtThatPosition) {

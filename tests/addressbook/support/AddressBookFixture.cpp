@@ -12,7 +12,7 @@
 
 namespace testsupport {
 
-using addressbook::window::AddressBook;
+using addressbook::AddressBookProgram;
 using addressbook::window::StartUpResult;
 using platform::system::JoinPath;
 
@@ -23,8 +23,8 @@ AddressBookFixture::AddressBookFixture()
 AddressBookFixture::~AddressBookFixture() = default;
 
 StartUpResult AddressBookFixture::start(const QStringList& arguments) {
-    book_ = std::make_unique<AddressBook>(dialogs, shell, arguments, lockFilePath);
-    const StartUpResult result = book_->StartUp();
+    program_ = std::make_unique<AddressBookProgram>(dialogs, shell, arguments, lockFilePath);
+    const StartUpResult result = program_->StartUp();
     if (result == StartUpResult::Running) {
         form().show();
         QApplication::setActiveWindow(&form());
@@ -35,7 +35,7 @@ StartUpResult AddressBookFixture::start(const QStringList& arguments) {
 void AddressBookFixture::close() { form().close(); }
 
 StartUpResult AddressBookFixture::restart(const QStringList& arguments) {
-    book_.reset();
+    program_.reset();
     return start(arguments);
 }
 
@@ -79,11 +79,17 @@ void AddressBookFixture::select(const QString& entry) {
 
 void AddressBookFixture::type(int field, const QString& text) { form().setFieldText(field, text); }
 
-QString AddressBookFixture::field(int field) const { return book_->form().fieldText(field); }
+QString AddressBookFixture::field(int field) const {
+    return program_->window().form().fieldText(field);
+}
 
-QStringList AddressBookFixture::listEntries() const { return book_->form().FileG->entries(); }
+QStringList AddressBookFixture::listEntries() const {
+    return program_->window().form().FileG->entries();
+}
 
-QString AddressBookFixture::countLine() const { return book_->form().LabelInfo->text(); }
+QString AddressBookFixture::countLine() const {
+    return program_->window().form().LabelInfo->text();
+}
 
 platform::dialogs::Message AddressBookFixture::lastMessage() const {
     return dialogs.messages().isEmpty() ? platform::dialogs::Message{} : dialogs.messages().last();

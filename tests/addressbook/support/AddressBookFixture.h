@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "addressbook/window/AddressBook.h"
+#include "addressbook/program/AddressBookProgram.h"
 #include "store/Record.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -41,9 +41,10 @@ class AddressBookFixture {
     // Ends this program and starts it again on the same folders.
     addressbook::window::StartUpResult restart(const QStringList& arguments = {});
 
-    addressbook::window::AddressBook& book() { return *book_; }
-    addressbook::window::Form1& form() { return book_->form(); }
-    addressbook::window::RecordEditing& editing() { return book_->editing(); }
+    addressbook::window::AddressBook& book() { return program_->window(); }
+    addressbook::AddressBookProgram& program() { return *program_; }
+    addressbook::window::Form1& form() { return book().form(); }
+    addressbook::window::RecordEditing& editing() { return book().editing(); }
 
     QString dataRoot() const { return shell.drive; }
     QString workFolder() const;
@@ -75,7 +76,7 @@ class AddressBookFixture {
     QString lockFilePath;
 
   private:
-    std::unique_ptr<addressbook::window::AddressBook> book_;
+    std::unique_ptr<addressbook::AddressBookProgram> program_;
 };
 
 // The messages of the main window, titled with its caption.

@@ -19,7 +19,7 @@ class DataFieldNamesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(book.start(), StartUpResult::Running);
-        names = std::make_unique<DataFieldNames>(book.form(), book.dialogs);
+        names = &book.book().dataFieldNames();
     }
 
     void doubleClickLabel(int index) {
@@ -40,7 +40,7 @@ class DataFieldNamesTest : public ::testing::Test {
     QComboBox& printItems() { return *book.form().PictureLPO->ComboD; }
 
     AddressBookFixture book;
-    std::unique_ptr<DataFieldNames> names;
+    DataFieldNames* names = nullptr;
 };
 
 TEST_F(DataFieldNamesTest, ANewNameReachesTheLabelAndEveryFieldListWhoseSelectionsStay) {

@@ -32,8 +32,7 @@ class Toolbar : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(book.start(), StartUpResult::Running);
-        toolbar = std::make_unique<ToolbarCommands>(book.form(), book.shell,
-                                                    book.book().recordList(), book.editing());
+        toolbar = &book.book().toolbar();
     }
     void TearDown() override {
         QDir::setCurrent(startFolder);
@@ -91,7 +90,7 @@ class Toolbar : public ::testing::Test {
 
     const QString startFolder = QDir::currentPath();
     AddressBookFixture book;
-    std::unique_ptr<ToolbarCommands> toolbar;
+    ToolbarCommands* toolbar = nullptr;
     QWidget* pointed_ = nullptr;
 };
 
