@@ -223,3 +223,20 @@ TEST_F(CsvExportTest, AnOldLayoutFileIsUpgradedInPlaceAndAForeignFileIsLeftAlone
               testsupport::Cp932(kHeader + "\r\n" + CsvLine(foreign.mid(0, 12), QString()) +
                                  CsvLine(oldLines, QString())));
 }
+
+TEST_F(CsvExportTest, ARawCommaInARecordFileIsQuotedAndKeepsTheColumnsInPlace) {
+    // Files written by an earlier import hold the commas of clipboard cells unescaped.
+    QStringList lines{"100-0003", "東京都,千代田区", "", "", "高木", "", "", "", "", "", "", ""};
+    lines.append(QStringLiteral("KumohaneAdd_Data File Ver4.0"));
+    for (int i = 0; i < 8; ++i) lines.append(QString());
+    lines += {"K", "a,b", "[TextEnd]"};
+    writeRecord(1, QStringLiteral("■  高木"), lines);
+    form().ComboG->setCurrentIndex(1);
+    exportTo(csvPath());
+
+    QStringList cells{"100-0003", "\"東京都,千代田区\"", "", "", "高木"};
+    while (cells.size() < 20) cells.append(QString());
+    cells.append(QStringLiteral("K"));
+    EXPECT_EQ(fileBytes(csvPath()),
+              testsupport::Cp932(kHeader + "\r\n" + CsvLine(cells, QStringLiteral("\"a,b\""))));
+}
