@@ -177,7 +177,8 @@ void CsvImport::ImportCsvFile(const QString& path) {
         dialogs_.warn(QStringLiteral("ファイルを読み込めません\r\n") + path, kImportTitle);
         return;
     }
-    const Counters counters = importRows(SplitTableText(*text, u','), 0.0);
+    // A file's commas become separators beside its TABs: both kinds of files are read.
+    const Counters counters = importRows(SplitTableText(*text, u",\t"), 0.0);
     showResult(counters);
     progress_.hide();
     groups_.RefreshGroupSummary();
@@ -191,7 +192,7 @@ void CsvImport::ImportClipboard() {
     }
     progress_.start();
     if (!askToStart()) return stopWithoutImport();
-    const TableText table = SplitTableText(text, u'\t');
+    const TableText table = SplitTableText(text, u"\t");
     progress_.set(0.5);
     if (table.endedRows == 0) {
         dialogs_.warn(QStringLiteral("データがありません\r\n"

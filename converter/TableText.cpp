@@ -5,29 +5,29 @@
 namespace converter {
 namespace {
 
-bool EndsCell(QStringView text, qsizetype at, QChar separator) {
+bool EndsCell(QStringView text, qsizetype at, QStringView separators) {
     if (at >= text.size()) return true;
     const QChar c = text[at];
-    return c == separator || c == u'\r' || c == u'\n';
+    return separators.contains(c) || c == u'\r' || c == u'\n';
 }
 
 // The position just after the closing quote of a quoted cell that opens at `open`, or -1 when
 // the cell is not a well-formed quoted cell.
-qsizetype QuotedCellEnd(QStringView text, qsizetype open, QChar separator) {
+qsizetype QuotedCellEnd(QStringView text, qsizetype open, QStringView separators) {
     for (qsizetype at = open + 1; at < text.size(); ++at) {
         if (text[at] != u'"') continue;
         if (at + 1 < text.size() && text[at + 1] == u'"') {
             ++at;
             continue;
         }
-        return EndsCell(text, at + 1, separator) ? at + 1 : -1;
+        return EndsCell(text, at + 1, separators) ? at + 1 : -1;
     }
     return -1;
 }
 
 }  // namespace
 
-TableText SplitTableText(QStringView text, QChar separator) {
+TableText SplitTableText(QStringView text, QStringView separators) {
     TableText table;
     QStringList cells;
     QString cell;
@@ -36,7 +36,7 @@ TableText SplitTableText(QStringView text, QChar separator) {
     while (at < text.size()) {
         const QChar c = text[at];
         if (c == u'"' && cell.isEmpty()) {
-            const qsizetype end = QuotedCellEnd(text, at, separator);
+            const qsizetype end = QuotedCellEnd(text, at, separators);
             if (end > 0) {
                 cell = text.mid(at + 1, end - at - 2).toString();
                 cell.replace(QStringLiteral("\"\""), QStringLiteral("\""));
@@ -45,7 +45,7 @@ TableText SplitTableText(QStringView text, QChar separator) {
                 continue;
             }
         }
-        if (c == separator) {
+        if (separators.contains(c)) {
             cells.append(std::exchange(cell, QString()));
             rowOpen = true;
             ++at;

@@ -13,11 +13,12 @@ struct TableText {
     qsizetype endedRows = 0;
 };
 
-// Splits CSV text (separator ",") or spreadsheet cells from the clipboard (separator TAB) into
-// rows of cells. A row ends at CR LF, CR or LF. A cell that begins with a double quote and is
-// closed by a double quote just before a separator, a line end or the end of the text is a
-// quoted cell: separators and line breaks inside it belong to the cell, and a doubled quote is
-// one quote character. In any other cell a double quote is an ordinary character.
-TableText SplitTableText(QStringView text, QChar separator);
+// Splits CSV text (separators "," and TAB) or spreadsheet cells from the clipboard (separator
+// TAB) into rows of cells; every character of `separators` ends a cell. A row ends at CR LF, CR or
+// LF. A cell that begins with a double quote and is closed by a double quote just before a
+// separator, a line end or the end of the text is a quoted cell: separators and line breaks inside
+// it belong to the cell, and a doubled quote is one quote character. In any other cell a double
+// quote is an ordinary character.
+TableText SplitTableText(QStringView text, QStringView separators);
 
 }  // namespace converter

@@ -313,6 +313,20 @@ TEST_F(CsvImportTest, AnsweringNoImportsNothing) {
     EXPECT_TRUE(form().PictureNBar0->isHidden());
 }
 
+TEST_F(CsvImportTest, TabsSeparateTheCellsOfAFileAsCommasDo) {
+    // A spreadsheet's tab-separated text, and a line that mixes both separators.
+    const QString path = temp.file(QStringLiteral("rows.txt"));
+    temp.write(QStringLiteral("rows.txt"),
+               Cp932Lines({"郵便番号\t住所１\t住所２\t会社名など\t氏名１",
+                           "100-0001\t東京都\t\t\"A\tB\"\t佐藤", "\t,\t\t工藤"}));
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], path);
+    EXPECT_EQ(messages().last(), QStringLiteral("2件成功　0件失敗しました"));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  佐藤"))),
+              Cp932Lines(ImportedLines({"100-0001", "東京都", "", "A\tB", "佐藤"}, {""})));
+    EXPECT_EQ(recordFiles(0), (QStringList{"■  佐藤", "■  工藤"}));
+}
+
 TEST_F(CsvImportTest, AFileThatCannotBeReadIsReported) {
     dialogs.answer(Answer::Yes);
     dropFile(form().Image1[3], temp.path());
@@ -322,14 +336,14 @@ TEST_F(CsvImportTest, AFileThatCannotBeReadIsReported) {
 TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {
     using converter::SplitTableText;
     // An opening quote without its closing one is an ordinary character and takes no rows.
-    EXPECT_EQ(SplitTableText(u"\"abc,def\r\nx", u',').rows,
+    EXPECT_EQ(SplitTableText(u"\"abc,def\r\nx", u",").rows,
               (QList<QStringList>{{"\"abc", "def"}, {"x"}}));
-    EXPECT_EQ(SplitTableText(u"\"Sunny\" Co,a\"b\r\n", u',').rows,
+    EXPECT_EQ(SplitTableText(u"\"Sunny\" Co,a\"b\r\n", u",").rows,
               (QList<QStringList>{{"\"Sunny\" Co", "a\"b"}}));
     // A quoted cell holds separators and doubled quotes; CR and CR LF each end a row.
-    EXPECT_EQ(SplitTableText(u"\"a\"\"b\tc\"\t\"\"\r\r\n", u'\t').rows,
+    EXPECT_EQ(SplitTableText(u"\"a\"\"b\tc\"\t\"\"\r\r\n", u"\t").rows,
               (QList<QStringList>{{"a\"b\tc", ""}, {""}}));
-    const converter::TableText unended = SplitTableText(u"a\nb", u'\t');
+    const converter::TableText unended = SplitTableText(u"a\nb", u"\t");
     EXPECT_EQ(unended.rows, (QList<QStringList>{{"a"}, {"b"}}));
     EXPECT_EQ(unended.endedRows, 1);
 }
