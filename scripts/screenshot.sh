@@ -5,6 +5,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 output="$(realpath -m "${1:-$root/build/rupina.png}")"
 program="$root/build/addressbook/rupina"
+"$root/scripts/setup.sh"
+if ! command -v import >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y imagemagick
+fi
 [ -x "$program" ] || "$root/scripts/build.sh"
 
 home="$(mktemp -d)"

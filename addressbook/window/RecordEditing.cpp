@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -206,7 +207,12 @@ void RecordEditing::RegisterRecord() {
     }
 
     if (target.isEmpty()) {
+        // The number of the last match can name a file that is there already (after ABC 1
+        // comes ABCD, whose end holds no number), or the folder changed since it was read:
+        // a declined match is never overwritten, so the next free number is taken.
         target = store::RecordFileName(true, name1, number);
+        while (QFileInfo::exists(list.filePath(target)))
+            target = store::RecordFileName(true, name1, ++number);
     } else if (currentRecordPath_.isEmpty() &&
                context_.dialogs.askYesNo(
                    QStringLiteral("データ合成しますか？\r\n(空白の項目を以前のデータから読み込む)"),

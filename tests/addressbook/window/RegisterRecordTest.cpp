@@ -127,6 +127,27 @@ TEST_F(RegisterRecord, ALongerNameMatchesButItsEndHoldsNoNumber) {
               (QStringList{QStringLiteral("■  ABC   1"), QStringLiteral("■  ABCD")}));
 }
 
+TEST_F(RegisterRecord, ANumberedNameThatIsTakenIsNeverOverwritten) {
+    // The last match in list order is ABCD, whose end holds no number, so the number it gives
+    // names a file that already exists.
+    store(QStringLiteral("■  ABC"), SampleRecord(QStringLiteral("ABC"), QStringLiteral("一")));
+    store(QStringLiteral("■  ABC   1"), SampleRecord(QStringLiteral("ABC"), QStringLiteral("二")));
+    store(QStringLiteral("■  ABCD"), SampleRecord(QStringLiteral("ABCD")));
+    ASSERT_EQ(book.listEntries(),
+              (QStringList{QStringLiteral("■  ABC"), QStringLiteral("■  ABC   1"),
+                           QStringLiteral("■  ABCD")}));
+    book.type(Record::Name1, QStringLiteral("ABC"));
+    book.type(Record::Address1, QStringLiteral("三"));
+    for (int match = 0; match < 3; ++match) book.dialogs.answer(Answer::No);
+    book.editing().RegisterRecord();
+
+    EXPECT_EQ(book.lastMessage(), Information(QStringLiteral("■  ABC   2として登録します")));
+    EXPECT_EQ(book.readRecord(0, QStringLiteral("■  ABC   1")).fields[Record::Address1],
+              QStringLiteral("二"));
+    EXPECT_EQ(book.readRecord(0, QStringLiteral("■  ABC   2")).fields[Record::Address1],
+              QStringLiteral("三"));
+}
+
 TEST_F(RegisterRecord, ANewRecordOverAStoredOneMergesEmptyFieldsOnYes) {
     Record stored = SampleRecord(QStringLiteral("山田"), QStringLiteral("旧住所"));
     stored.fields[Record::Phone1] = QStringLiteral("03-1111");
