@@ -66,7 +66,10 @@ QString FirstCsvItem(const QString& line) {
         return (close < 0 ? rest : rest.left(close)).toString();
     }
     const qsizetype comma = rest.indexOf(u',');
-    return (comma < 0 ? rest : rest.left(comma)).toString();
+    // An unquoted item also loses the blanks before its comma.
+    QStringView item = comma < 0 ? rest : rest.left(comma);
+    while (!item.isEmpty() && (item.back() == u' ' || item.back() == u'\t')) item.chop(1);
+    return item.toString();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(DataFolders, DataRootComesFromThePointerFileWhenItNamesAFolder) {
     temp.write(QStringLiteral("drive/kumopath.txt"), Cp932("  \"" + shared + "\",x\r\n"));
     EXPECT_EQ(ResolveConverterDataRoot(shell), shared);
     EXPECT_EQ(ResolveDataRoot(shell), home);
-    temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(shared + ",x\r\n"));
+    temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(shared + " ,x\r\n"));
     EXPECT_EQ(ResolveConverterDataRoot(shell), shared);
 }
 
