@@ -71,7 +71,7 @@ Answer FromQtButton(int button, MessageButtons buttons) {
 QString FilterText(const QList<FileFilter>& filters) {
     QStringList parts;
     for (const FileFilter& filter : filters)
-        parts.append(QStringLiteral("%1 (%2)").arg(filter.description, filter.patterns));
+        parts.append(QStringLiteral("%1(%2)").arg(filter.description, filter.patterns));
     return parts.join(QStringLiteral(";;"));
 }
 

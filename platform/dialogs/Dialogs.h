@@ -26,7 +26,7 @@ struct Message {
 };
 
 struct FileFilter {
-    QString description;  // "CSVファイル"
+    QString description;  // "CSVファイル", shown as "CSVファイル(*.csv)"
     QString patterns;     // "*.csv"
 };
 
