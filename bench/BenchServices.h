@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/system/SystemShell.h"
+
+namespace bench {
+
+// The folders of a program run inside one temporary folder: root/program/<program name>,
+// root/appdata, root/desktop and the drive root root/drive/, which is also the data root.
+// Nothing is started (a start fails) or opened; the documents asked to be opened are counted.
+class FolderShell : public platform::system::SystemShell {
+  public:
+    FolderShell(const QString& root, const QString& programName);
+
+    QString programFolder() const override { return program_; }
+    QString appDataFolder() const override { return appData_; }
+    QString desktopFolder() const override { return desktop_; }
+    QString driveRoot() const override { return drive_; }
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder) override;
+    bool openWithHandler(const QString& target) override;
+
+    int openedDocuments() const { return opened_; }
+
+  private:
+    QString program_;
+    QString appData_;
+    QString desktop_;
+    QString drive_;
+    int opened_ = 0;
+};
+
+// Dialogs answered without a person: the save dialog returns a fixed path, every box with more
+// than one button gets the answer `answer` gives (Yes unless a benchmark sets it), input boxes
+// and the open dialog are cancelled. The last message is kept so that a benchmark can check
+// that the work it timed finished as it should.
+class AnsweringDialogs : public platform::dialogs::Dialogs {
+  public:
+    using Answer = platform::dialogs::Answer;
+    using Message = platform::dialogs::Message;
+
+    QString savePath;
+    std::function<Answer(const Message&)> answer = [](const Message&) { return Answer::Yes; };
+
+    const QString& lastMessage() const { return lastMessage_; }
+
+    Answer showMessage(const Message& message) override;
+    std::optional<QString> askText(const QString& prompt, const QString& title,
+                                   const QString& initialText) override;
+    QString chooseFileToOpen(const QString& title, const QString& folder,
+                             const QList<platform::dialogs::FileFilter>& filters) override;
+    QString chooseFileToSave(const QString& title, const QString& suggestedPath,
+                             const QList<platform::dialogs::FileFilter>& filters) override;
+    int runModal(QDialog& dialog) override;
+
+  private:
+    QString lastMessage_;
+};
+
+// Ends the program with the reason a benchmark's data or window could not be prepared.
+[[noreturn]] void FailSetUp(const QString& error);
+
+// Runs the benchmarks named on the command line with a QApplication on the offscreen
+// platform, so that the programs' real windows can be built without a display. `beforeQuit`
+// runs while the application still exists: the benchmarks' windows must go before it.
+int RunWindowBenchmarks(int argc, char* argv[], const std::function<void()>& beforeQuit);
+
+}  // namespace bench
