@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 output="$(realpath -m "${1:-$root/build/rupina.png}")"
-program="$root/build/addressbook/rupina"
+program="$root/build/bin/rupina"
 "$root/scripts/setup.sh"
 if ! command -v import >/dev/null; then
   sudo=""

@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-exec "$root/build/addressbook/rupina" "$@"
+exec "$root/build/bin/rupina" "$@"

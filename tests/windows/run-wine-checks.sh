@@ -32,6 +32,6 @@ wineserver -w
 
 checks="$WINEPREFIX/drive_c/kumohane test"
 mkdir -p "$checks"
-cp "$build_dir/registration/hatori.exe" "$build_dir/shortcut/kibune.exe" \
+cp "$build_dir/bin/hatori.exe" "$build_dir/bin/kibune.exe" \
   "$build_dir/tests/windows/helper_checks.exe" "$build_dir/tests/windows/regsvr32.exe" "$checks/"
 wine 'C:\kumohane test\helper_checks.exe'
