@@ -113,7 +113,9 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
     const bool written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
                                                          ImportedRecordLines(record))
                              .written;
-    groups_.RefreshGroupSummary();
+    // Re-reading the whole folder after every row would make an import grow with the square of
+    // its rows; the list is kept current here and the summary is refreshed when the import ends.
+    if (written) groups_.addEntry(target);
     return written ? StoreResult::Stored : StoreResult::NotWritten;
 }
 
@@ -203,6 +205,7 @@ void CsvImport::ImportClipboard() {
     const Counters counters = importRows(table, 0.5);
     showResult(counters);
     progress_.hide();
+    groups_.RefreshGroupSummary();
 }
 
 }  // namespace converter

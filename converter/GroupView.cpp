@@ -76,4 +76,18 @@ QStringList GroupView::entries() const {
     return texts;
 }
 
+void GroupView::addEntry(const QString& fileName) {
+    int low = 0;
+    int high = form_.FileG->count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (store::RecordFileNameLess(form_.FileG->item(middle)->text(), fileName))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < form_.FileG->count() && form_.FileG->item(low)->text() == fileName) return;
+    form_.FileG->insertItem(low, fileName);
+}
+
 }  // namespace converter

@@ -31,6 +31,9 @@ class GroupView : public QObject {
     QString groupFolder() const;
     // The entries of the record list, as last read.
     QStringList entries() const;
+    // Adds a file just stored in the group folder to the record list, in name order, without
+    // reading the folder again (the summary line follows at the next refresh).
+    void addEntry(const QString& fileName);
 
   private:
     Form1& form_;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -115,9 +116,15 @@ QString WorkFilePath(const QString& workFolder, const QString& fileName) {
     return platform::system::JoinPath(workFolder, fileName);
 }
 
+bool RecordFileNameLess(const QString& a, const QString& b) {
+    const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+    return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+}
+
 QStringList ListRecordFiles(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(files.begin(), files.end(), RecordFileNameLess);
+    return files;
 }
 
 }  // namespace store

@@ -46,6 +46,9 @@ QString GroupFolderPath(const QString& dataRoot, int group);
 // A file in the work folder.
 QString WorkFilePath(const QString& workFolder, const QString& fileName);
 
+// The order of record file names in a folder listing: letter case ignored, then by case.
+bool RecordFileNameLess(const QString& a, const QString& b);
+
 // The record files of a folder in name order. Hidden files (such as the temporary files of an
 // unfinished write) and folders are not records.
 QStringList ListRecordFiles(const QString& folder);

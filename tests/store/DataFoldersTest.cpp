@@ -102,5 +102,7 @@ TEST(DataFolders, ListingSkipsHiddenFilesAndFolders) {
     temp.write(QStringLiteral("g/■  a"), "");
     temp.write(QStringLiteral("g/.□  c.tmp123"), "");
     temp.makeFolder(QStringLiteral("g/sub"));
-    EXPECT_EQ(ListRecordFiles(temp.file("g")), (QStringList{"■  a", "□  b"}));
+    temp.write(QStringLiteral("g/□  B"), "");
+    temp.write(QStringLiteral("g/□  a"), "");
+    EXPECT_EQ(ListRecordFiles(temp.file("g")), (QStringList{"■  a", "□  a", "□  B", "□  b"}));
 }
