@@ -27,6 +27,12 @@ QString TitleFromLine(const QString& line) {
     return line;
 }
 
+// A title with a line break would push title 2 and the closing lines out of place.
+QString TitleLine(const QString& title) {
+    const QString line = SingleLineText(title);
+    return line.isEmpty() ? kEmptyTitleLine : line;
+}
+
 Record ParseOldLayout(Record record) {
     // Field 11 of the old layout held the memo lines joined by ";"; fields 10 and 11 stay.
     record.fields[Record::Memo1] =
@@ -62,8 +68,8 @@ QStringList RecordFileLines(const Record& record) {
             lines += EscapeCommas(text).split(kCrLf);
     }
     lines.append(kTextEndMarker);
-    lines.append(record.title1.isEmpty() ? kEmptyTitleLine : record.title1);
-    lines.append(record.title2.isEmpty() ? kEmptyTitleLine : record.title2);
+    lines.append(TitleLine(record.title1));
+    lines.append(TitleLine(record.title2));
     for (int i = 0; i < kEmptyLinesAtEnd; ++i) lines.append(QString());
     return lines;
 }

@@ -99,6 +99,20 @@ TEST(RecordFile, TitlesReadBackAsWrittenWithDashAndEmptyLineRules) {
     EXPECT_EQ(ParseRecordText(platform::text::JoinLinesCrLf(lines)).title1, QStringLiteral("様"));
 }
 
+TEST(RecordFile, TitleWithLineBreaksStaysOnItsLine) {
+    Record record;
+    record.title1 = QStringLiteral("御\r\n中\r");
+    record.title2 = QStringLiteral("殿");
+    const QStringList lines = RecordFileLines(record);
+    EXPECT_EQ(lines.mid(26), (QStringList{"御中", "殿", "", "", "", "", "", "", "", ""}));
+    const Record read = ParseRecordText(platform::text::JoinLinesCrLf(lines));
+    EXPECT_EQ(read.title1, QStringLiteral("御中"));
+    EXPECT_EQ(read.title2, QStringLiteral("殿"));
+
+    record.title1 = QStringLiteral("\r\n");
+    EXPECT_EQ(RecordFileLines(record)[26], QStringLiteral("-"));
+}
+
 TEST(RecordFile, MemoMarkersInMemoTextSplitAndRestartMemo2) {
     QStringList head = RecordFileLines(Record{}).mid(0, 22);
     auto parse = [&](const QStringList& tail) {
