@@ -41,8 +41,8 @@ TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines) {
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
+    // A short name, so that every target name the file system takes leaves room for it.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.XXXXXX"));
     if (!temporary.open()) return false;
     if (temporary.write(bytes) != bytes.size() || !temporary.flush()) return false;
     // A new file keeps the permissions a plain create would have given it.

@@ -29,6 +29,15 @@ TEST(TextFile, WritesCp932LinesWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(ReadCp932Lines(temp.file(QStringLiteral("missing"))), std::nullopt);
 }
 
+TEST(TextFile, WritesUnderANameAsLongAsTheFileSystemTakes) {
+    TempFolder temp;
+    // 3 + 2 + 83 * 3 = 254 bytes of UTF-8, one below the usual limit of a name.
+    const QString name = QStringLiteral("□  ") + QString(83, QChar(0x5c71));
+    ASSERT_EQ(QFile::encodeName(name).size(), 254);
+    EXPECT_TRUE(WriteCp932Lines(temp.file(name), {"x"}).written);
+    EXPECT_EQ(temp.read(name), QByteArray("x\r\n"));
+}
+
 TEST(TextFile, FailedWriteReportsFailureAndKeepsTheOldFile) {
     TempFolder temp;
     EXPECT_FALSE(WriteFileAtomically(temp.file(QStringLiteral("no/such/folder/x")), "bytes"));
