@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -10,6 +10,19 @@
 
 namespace platform::text {
 namespace {
+
+// Creates a new hidden file under a short random name in `folder`, so that every target name the
+// file system takes leaves room for it. Opened as a new file, it gets the permissions a plain
+// create gives (the user's umask applies) and never takes over an existing file.
+bool CreateHiddenTemporaryFile(QFile& file, const QString& folder) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        file.setFileName(folder + QStringLiteral("/.") +
+                         QString::number(QRandomGenerator::global()->generate64(), 36));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+        if (!QFileInfo::exists(file.fileName())) return false;  // not a clash of names
+    }
+    return false;
+}
 
 std::optional<QByteArray> ReadWholeFile(const QString& path) {
     QFile file(path);
@@ -41,23 +54,17 @@ TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines) {
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    // A short name, so that every target name the file system takes leaves room for it.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.XXXXXX"));
-    if (!temporary.open()) return false;
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) return false;
-    // A new file keeps the permissions a plain create would have given it.
-    if (target.exists())
-        temporary.setPermissions(QFile(path).permissions());
-    else
-        temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                 QFile::ReadOther);
+    QFile temporary;
+    if (!CreateHiddenTemporaryFile(temporary, target.absolutePath())) return false;
+    bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
+    // A replaced file keeps its permissions; a new one has those of a plain create.
+    if (written && target.exists()) temporary.setPermissions(QFile(path).permissions());
     temporary.close();
     // rename() replaces the target in one step, unlike QFile::rename.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return false;  // the temporary file is removed when it goes out of scope
-    temporary.setAutoRemove(false);
-    return true;
+    written = written && std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                                     QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    if (!written) temporary.remove();
+    return written;
 }
 
 }  // namespace platform::text

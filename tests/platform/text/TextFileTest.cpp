@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include "platform/text/TextFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,6 +29,17 @@ TEST(TextFile, WritesCp932LinesWholeAndLeavesNoTemporaryFile) {
 
     EXPECT_EQ(ReadCp932Lines(path), (QStringList{"ｸﾞﾙｰﾌﾟ 0", "", "?"}));
     EXPECT_EQ(ReadCp932Lines(temp.file(QStringLiteral("missing"))), std::nullopt);
+}
+
+TEST(TextFile, NewFileHasThePermissionsOfAPlainCreate) {
+    TempFolder temp;
+    const mode_t userMask = ::umask(027);
+    const bool written = WriteFileAtomically(temp.file(QStringLiteral("addex.ini")), "-1\r\n");
+    ::umask(userMask);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(QFile::permissions(temp.file(QStringLiteral("addex.ini"))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                  QFile::ReadGroup);
 }
 
 TEST(TextFile, WritesUnderANameAsLongAsTheFileSystemTakes) {
