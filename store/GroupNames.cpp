@@ -7,6 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/TextFile.h"
 #include "store/DataFolders.h"
+#include "store/RecordFile.h"
 
 namespace store {
 namespace {
@@ -70,7 +71,8 @@ QStringList ImportOldGroupNames(const QString& path) {
 
 bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selected) {
     QStringList lines{QString::number(selected)};
-    lines += names;
+    // A name is one line: a line break in it would move every later name to the wrong group.
+    for (const QString& name : names) lines.append(SingleLineText(name));
     return platform::text::WriteCp932Lines(DataPath(dataRoot, kGroupNamesFile), lines).written;
 }
 

@@ -118,6 +118,18 @@ TEST(GroupNames, SaveWritesPositionAndNames) {
     EXPECT_EQ(LoadGroupNames(Root(temp)).selected, 7);
 }
 
+TEST(GroupNames, SavedNameWithLineBreaksKeepsTheLaterNamesInPlace) {
+    TempFolder temp;
+    CreateDataFolders(Root(temp));
+    QStringList names = Names("g", 60);
+    names[3] = QStringLiteral("取引\r\n先\r");
+    ASSERT_TRUE(SaveGroupNames(Root(temp), names, 4));
+    GroupList loaded = LoadGroupNames(Root(temp));
+    EXPECT_EQ(loaded.names.size(), 60);
+    EXPECT_EQ(loaded.names[3], QStringLiteral("取引先"));
+    EXPECT_EQ(loaded.names[4], QStringLiteral("g4"));
+}
+
 TEST(GroupNames, ConverterReadsWithoutRepairAndWritesTheOldFileWhenMissing) {
     TempFolder temp;
     CreateGroupFolders(Root(temp));
