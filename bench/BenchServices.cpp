@@ -4,29 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 
 #include <cstdlib>
 #include <iostream>
 
 namespace bench {
-
-using platform::system::JoinPath;
-
-FolderShell::FolderShell(const QString& root, const QString& programName)
-    : program_(JoinPath(JoinPath(root, QStringLiteral("program")), programName)),
-      appData_(JoinPath(root, QStringLiteral("appdata"))),
-      desktop_(JoinPath(root, QStringLiteral("desktop"))),
-      drive_(JoinPath(root, QStringLiteral("drive/"))) {
-    for (const QString& folder : {program_, appData_, desktop_, drive_}) QDir().mkpath(folder);
-}
-
-bool FolderShell::startProgram(const QString&, const QStringList&, const QString&) { return false; }
-
-bool FolderShell::openWithHandler(const QString&) {
-    ++opened_;
-    return true;
-}
 
 AnsweringDialogs::Answer AnsweringDialogs::showMessage(const Message& message) {
     lastMessage_ = message.text;

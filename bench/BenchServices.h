@@ -6,33 +6,18 @@
 #include <optional>
 
 #include "platform/dialogs/Dialogs.h"
-#include "platform/system/SystemShell.h"
+#include "tests/support/FakeSystemShell.h"
 
 namespace bench {
 
-// The folders of a program run inside one temporary folder: root/program/<program name>,
-// root/appdata, root/desktop and the drive root root/drive/, which is also the data root.
-// Nothing is started (a start fails) or opened; the documents asked to be opened are counted.
-class FolderShell : public platform::system::SystemShell {
-  public:
-    FolderShell(const QString& root, const QString& programName);
-
-    QString programFolder() const override { return program_; }
-    QString appDataFolder() const override { return appData_; }
-    QString desktopFolder() const override { return desktop_; }
-    QString driveRoot() const override { return drive_; }
-    bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder) override;
-    bool openWithHandler(const QString& target) override;
-
-    int openedDocuments() const { return opened_; }
-
-  private:
-    QString program_;
-    QString appData_;
-    QString desktop_;
-    QString drive_;
-    int opened_ = 0;
+// The folders of a program run inside one temporary folder (the data root is its drive root);
+// nothing is started and the documents asked to be opened are recorded.
+struct FolderShell : testsupport::FakeSystemShell {
+    FolderShell(const QString& root, const QString& programName)
+        : FakeSystemShell(root, programName) {
+        startSucceeds = false;
+    }
+    int openedDocuments() const { return int(opened.size()); }
 };
 
 // Dialogs answered without a person: the save dialog returns a fixed path, every box with more

@@ -6,8 +6,10 @@ namespace testsupport {
 
 using platform::system::JoinPath;
 
-FakeSystemShell::FakeSystemShell(const QString& root)
-    : program(JoinPath(root, QStringLiteral("program"))),
+FakeSystemShell::FakeSystemShell(const QString& root, const QString& programName)
+    : program(programName.isEmpty()
+                  ? JoinPath(root, QStringLiteral("program"))
+                  : JoinPath(JoinPath(root, QStringLiteral("program")), programName)),
       appData(JoinPath(root, QStringLiteral("appdata"))),
       desktop(JoinPath(root, QStringLiteral("desktop"))),
       drive(JoinPath(root, QStringLiteral("drive/"))) {

@@ -27,9 +27,11 @@ struct StartedProgram {
 //   EXPECT_EQ(shell.opened, QStringList{"mailto:?bcc=a@example.jp"});
 class FakeSystemShell : public platform::system::SystemShell {
   public:
-    // Creates root/program, root/appdata, root/desktop and root/drive; the drive root is
-    // root/drive/ with its trailing separator, as the interface gives it.
-    explicit FakeSystemShell(const QString& root);
+    // Creates root/program (root/program/<programName> when one is given, so that two
+    // programs on one root get work folders of their own), root/appdata, root/desktop and
+    // root/drive; the drive root is root/drive/ with its trailing separator, as the interface
+    // gives it.
+    explicit FakeSystemShell(const QString& root, const QString& programName = QString());
 
     // The folders the shell returns; a test may point them elsewhere.
     QString program;
