@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 
 #include <cstdlib>
 #include <iostream>
@@ -45,6 +47,16 @@ int RunWindowBenchmarks(int argc, char* argv[], const std::function<void()>& bef
     beforeQuit();
     benchmark::Shutdown();
     return 0;
+}
+
+std::unique_ptr<converter::Converter> StartConverter(platform::system::SystemShell& shell,
+                                                     platform::dialogs::Dialogs& dialogs) {
+    auto program =
+        std::make_unique<converter::Converter>(shell, dialogs, *QGuiApplication::clipboard());
+    const QString error = program->start();
+    if (!error.isEmpty()) FailSetUp(QStringLiteral("the converter did not start: ") + error);
+    program->form().show();
+    return program;
 }
 
 }  // namespace bench

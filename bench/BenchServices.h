@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "converter/Converter.h"
 #include "platform/dialogs/Dialogs.h"
 #include "tests/support/FakeSystemShell.h"
 
@@ -46,6 +48,11 @@ class AnsweringDialogs : public platform::dialogs::Dialogs {
   private:
     QString lastMessage_;
 };
+
+// The converter started on the shell's folders and shown (offscreen); a start that fails ends
+// the benchmark program with its reason.
+std::unique_ptr<converter::Converter> StartConverter(platform::system::SystemShell& shell,
+                                                     platform::dialogs::Dialogs& dialogs);
 
 // Ends the program with the reason a benchmark's data or window could not be prepared.
 [[noreturn]] void FailSetUp(const QString& error);

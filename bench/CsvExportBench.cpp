@@ -2,10 +2,8 @@
 // does, beside reading the same record files as bytes and writing one file of their total size.
 #include <benchmark/benchmark.h>
 
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -42,12 +40,7 @@ struct Fixture {
             paths.append(platform::system::JoinPath(group, name));
 
         dialogs.savePath = temp.filePath(QStringLiteral("export.csv"));
-        program =
-            std::make_unique<converter::Converter>(shell, dialogs, *QGuiApplication::clipboard());
-        const QString error = program->start();
-        if (!error.isEmpty())
-            bench::FailSetUp(QStringLiteral("the converter did not start: ") + error);
-        program->form().show();
+        program = bench::StartConverter(shell, dialogs);
     }
 };
 

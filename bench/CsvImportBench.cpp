@@ -3,9 +3,7 @@
 // writes each record.
 #include <benchmark/benchmark.h>
 
-#include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <map>
@@ -55,12 +53,7 @@ struct Fixture {
                        ? bench::AnsweringDialogs::Answer::Yes
                        : bench::AnsweringDialogs::Answer::No;
         };
-        program =
-            std::make_unique<converter::Converter>(shell, dialogs, *QGuiApplication::clipboard());
-        const QString error = program->start();
-        if (!error.isEmpty())
-            bench::FailSetUp(QStringLiteral("the converter did not start: ") + error);
-        program->form().show();
+        program = bench::StartConverter(shell, dialogs);
     }
 
     QString groupFolder() const { return store::GroupFolderPath(shell.driveRoot(), 0); }

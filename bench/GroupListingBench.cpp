@@ -3,10 +3,8 @@
 // listing of the same folder in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -47,12 +45,7 @@ struct Fixture {
                              dialogs.lastMessage());
         book->window().form().show();
 
-        converter = std::make_unique<converter::Converter>(converterShell, dialogs,
-                                                           *QGuiApplication::clipboard());
-        const QString error = converter->start();
-        if (!error.isEmpty())
-            bench::FailSetUp(QStringLiteral("the converter did not start: ") + error);
-        converter->form().show();
+        converter = bench::StartConverter(converterShell, dialogs);
     }
 
     QString folder(int group) const { return store::GroupFolderPath(bookShell.driveRoot(), group); }
