@@ -11,18 +11,12 @@
 
 namespace converter {
 
-QString VersionText() {
-    return QStringLiteral("Ver. %1.%2")
-        .arg(store::kMajorVersion)
-        .arg(store::kMinorVersion, 2, 10, QLatin1Char('0'));
-}
-
 QString ConverterStart(Form1& form, GroupView& groups, const platform::system::SystemShell& shell,
                        ConverterPaths& paths) {
     const store::FolderResult work = store::ResolveWorkFolder(shell);
     if (!work.ok()) return work.error;
     paths.workFolder = work.path;
-    form.LabelVVer->setText(VersionText());
+    form.LabelVVer->setText(store::VersionText());
     paths.dataRoot = store::ResolveConverterDataRoot(shell);
 
     const QLabel* panel = form.LabelW.at(8);

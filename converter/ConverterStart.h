@@ -20,7 +20,4 @@ class GroupView;
 QString ConverterStart(Form1& form, GroupView& groups, const platform::system::SystemShell& shell,
                        ConverterPaths& paths);
 
-// "Ver. " with the major and the two-digit minor version number.
-QString VersionText();
-
 }  // namespace converter

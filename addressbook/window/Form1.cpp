@@ -207,9 +207,7 @@ QLabel* Form1::createLabel(QWidget* surface, const QRect& place, const QString& 
 
 void Form1::createTitleBarAndToolbar() {
     auto* version = createLabel(this, TwipsRect(0, 0, kInnerWidthTwips, 240),
-                                QStringLiteral("Ver. %1.%2     ")
-                                    .arg(store::kMajorVersion)
-                                    .arg(store::kMinorVersion, 2, 10, QLatin1Char('0')));
+                                store::VersionText() + QStringLiteral("     "));
     version->setObjectName(QStringLiteral("LabelVVer(0)"));
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Paint(version, kTitleBarColour);
