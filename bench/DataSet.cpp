@@ -11,6 +11,7 @@
 #include "store/DataFolders.h"
 #include "store/GroupNames.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace bench {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace converter {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace converter {
 namespace {
@@ -58,22 +59,12 @@ Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
 QStringList ImportedRecordLines(const Record& record) {
     QStringList lines;
     for (int field = 0; field < Record::Memo1; ++field) {
-        if (field == 12) lines.append(store::kRecordHeader);
+        if (field == store::kRecordHeaderLine) lines.append(store::kRecordHeader);
         lines.append(store::EscapeCommas(record.fields[field]));
     }
     lines += store::EscapeCommas(record.fields[Record::Memo1]).split(kCrLf);
     lines.append(store::kTextEndMarker);
     return lines;
-}
-
-int DuplicateNumber(const QString& entry) {
-    int number = 0;
-    for (QChar c : entry.right(4)) {
-        if (c == u' ') continue;
-        if (!c.isDigit() || c.unicode() > u'9') break;
-        number = number * 10 + (c.unicode() - u'0');
-    }
-    return number + 1;
 }
 
 CsvImport::CsvImport(GroupView& groups, ProgressBar& progress, platform::dialogs::Dialogs& dialogs,
@@ -88,9 +79,9 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
     bool matched = false;
     int number = 0;
     for (const QString& entry : groups_.entries()) {
-        if (!store::RecordNameOfFile(entry).startsWith(cleaned)) continue;
+        if (!store::MatchesRecordName(entry, cleaned)) continue;
         matched = true;
-        number = DuplicateNumber(entry);
+        number = store::RecordNameNumber(entry) + 1;
         const Answer answer = dialogs_.showMessage(
             {name + QStringLiteral(" は既に登録されています。\r\n'") + entry +
                  QStringLiteral("' に上書き保存しますか？"),
@@ -104,9 +95,7 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
         if (!matched) number = 0;
         // A numbered name already taken (or a name that differs only in case on a file
         // system that ignores case) moves on to the next free number, never over a record.
-        target = store::RecordFileName(true, name, number);
-        while (QFileInfo::exists(platform::system::JoinPath(folder, target)))
-            target = store::RecordFileName(true, name, ++number);
+        target = store::NextFreeRecordName(folder, name, number);
         if (number > 0)
             dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
     }

@@ -67,8 +67,4 @@ store::Record RecordFromCells(const QStringList& cells, qsizetype& replaced);
 // 20, the lines of memo 1 and "[TextEnd]".
 QStringList ImportedRecordLines(const store::Record& record);
 
-// The number in the last four characters of a record file name (blanks skipped, up to the
-// first other character) plus one.
-int DuplicateNumber(const QString& entry);
-
 }  // namespace converter

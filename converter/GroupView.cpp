@@ -9,6 +9,7 @@
 #include "platform/system/SystemShell.h"
 #include "store/DataFolders.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace converter {
 

@@ -9,7 +9,6 @@
 namespace store {
 namespace {
 
-constexpr int kHeaderLine = 12;  // zero-based index of the version header
 constexpr int kEmptyLinesAtEnd = 8;
 const QString kEmptyTitleLine = QStringLiteral("-");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -59,7 +58,7 @@ QStringList RecordFileLines(const Record& record) {
     QStringList lines;
     lines.reserve(36 + kEmptyLinesAtEnd);
     for (int field = 0; field < Record::kFieldCount; ++field) {
-        if (field == 12) lines.append(kRecordHeader);
+        if (field == kRecordHeaderLine) lines.append(kRecordHeader);
         if (field == Record::Memo2) lines.append(kMemo2Marker);
         const QString& text = record.fields[field];
         if (field < Record::kFirstMemoField)
@@ -84,12 +83,13 @@ Record ParseRecordText(QStringView text) {
     const QStringList lines = platform::text::SplitLines(text);
     const qsizetype count = lines.size();
     Record record;
-    for (int field = 0; field < 12 && field < count; ++field)
+    for (int field = 0; field < kRecordHeaderLine && field < count; ++field)
         record.fields[field] = UnescapeCommas(lines[field]);
-    if (count <= kHeaderLine || lines[kHeaderLine] != kRecordHeader) return ParseOldLayout(record);
+    if (count <= kRecordHeaderLine || lines[kRecordHeaderLine] != kRecordHeader)
+        return ParseOldLayout(record);
 
-    qsizetype next = kHeaderLine + 1;
-    for (int field = 12; field <= Record::Memo1 && next < count; ++field)
+    qsizetype next = kRecordHeaderLine + 1;
+    for (int field = kRecordHeaderLine; field <= Record::Memo1 && next < count; ++field)
         record.fields[field] = UnescapeCommas(lines[next++]);
 
     QString* memo = &record.fields[Record::Memo1];
@@ -121,33 +121,5 @@ Record ReadRecordFile(const QString& path) {
     std::optional<QString> text = platform::text::ReadCp932Text(path);
     return text ? ParseRecordText(*text) : Record{};
 }
-
-QString CleanRecordName(QStringView name) {
-    static const QString kForbidden = QStringLiteral("\"\\/:,;*?<>|");
-    QString cleaned = name.toString();
-    for (QChar c : kForbidden) {
-        if (cleaned.contains(c)) {
-            cleaned = platform::text::ToFullWidth(cleaned);
-            break;
-        }
-    }
-    cleaned.replace(u'\\', u'￥');
-    cleaned.remove(kCrLf);
-    cleaned.remove(u'\r');
-    // A NUL would cut the file name short at the operating system.
-    cleaned.remove(QChar(u'\0'));
-    return cleaned;
-}
-
-QString RecordFileName(bool checked, QStringView name1, int number) {
-    QString fileName =
-        (checked ? kCheckedMark : kUncheckedMark) + QStringLiteral("  ") + CleanRecordName(name1);
-    if (number > 0) fileName += QStringLiteral("%1").arg(number, 4);
-    return fileName;
-}
-
-bool IsCheckedFileName(QStringView fileName) { return fileName.startsWith(kCheckedMark); }
-
-QString RecordNameOfFile(QStringView fileName) { return fileName.mid(3).toString(); }
 
 }  // namespace store

@@ -11,8 +11,8 @@ inline const QString kRecordHeader = QStringLiteral("KumohaneAdd_Data File Ver4.
 inline const QString kMemo2Marker = QStringLiteral("<ﾒﾓ2>");
 inline const QString kTextEndMarker = QStringLiteral("[TextEnd]");
 inline const QString kCommaEscape = QStringLiteral("#$%&");
-inline const QString kCheckedMark = QStringLiteral("■");
-inline const QString kUncheckedMark = QStringLiteral("□");
+// Zero-based line of the version header; the fields before it are 0 to 11, those after it 12 on.
+inline constexpr int kRecordHeaderLine = 12;
 
 struct RecordWrite {
     bool written = false;
@@ -39,18 +39,5 @@ QString SingleLineText(QStringView text);
 // "," in a field is stored as "#$%&".
 QString EscapeCommas(QStringView text);
 QString UnescapeCommas(QStringView text);
-
-// Name 1 made fit to be part of a file name; empty when nothing is left of it.
-QString CleanRecordName(QStringView name);
-
-// "■  " or "□  ", the cleaned name and, when number > 0, the number right-aligned in four
-// characters.
-QString RecordFileName(bool checked, QStringView name1, int number = 0);
-
-// A record file name is checked when it begins with "■".
-bool IsCheckedFileName(QStringView fileName);
-
-// The name part of a record file name: everything from its fourth character.
-QString RecordNameOfFile(QStringView fileName);
 
 }  // namespace store

@@ -13,6 +13,7 @@
 #include "addressbook/window/RecordList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace addressbook::finding {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Cp932.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace addressbook::window {
 namespace {
@@ -48,16 +49,6 @@ class RecordEditing::Quiet {
   private:
     RecordEditing& editing_;
 };
-
-int FileNameNumber(const QString& entry) {
-    const QString digits = entry.right(4).remove(u' ');
-    int number = 0;
-    for (QChar character : digits) {
-        if (character < u'0' || character > u'9') break;
-        number = number * 10 + (character.unicode() - u'0');
-    }
-    return number;
-}
 
 RecordEditing::RecordEditing(Form1& form, const AppContext& context, RecordList& list)
     : form_(form), context_(context), list_(list) {
@@ -193,8 +184,8 @@ void RecordEditing::RegisterRecord() {
     {
         const BusyPointer busy(form_);
         for (const QString& entry : list.entries()) {
-            if (entry.mid(3, name1.size()) != name1) continue;
-            number = FileNameNumber(entry) + 1;
+            if (!store::MatchesRecordName(entry, name1)) continue;
+            number = store::RecordNameNumber(entry) + 1;
             const QString question =
                 name1 + kCrLf + QStringLiteral("は既に登録されています。上書き保存しますか？") +
                 kCrLf + QStringLiteral("--------------------") + kCrLf + entry + kCrLf + kCrLf +
@@ -210,9 +201,7 @@ void RecordEditing::RegisterRecord() {
         // The number of the last match can name a file that is there already (after ABC 1
         // comes ABCD, whose end holds no number), or the folder changed since it was read:
         // a declined match is never overwritten, so the next free number is taken.
-        target = store::RecordFileName(true, name1, number);
-        while (QFileInfo::exists(list.filePath(target)))
-            target = store::RecordFileName(true, name1, ++number);
+        target = store::NextFreeRecordName(list.path(), name1, number);
     } else if (currentRecordPath_.isEmpty() &&
                context_.dialogs.askYesNo(
                    QStringLiteral("データ合成しますか？\r\n(空白の項目を以前のデータから読み込む)"),

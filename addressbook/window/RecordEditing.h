@@ -88,8 +88,4 @@ class RecordEditing : public QObject {
     std::function<bool()> autoSaveOff_;
 };
 
-// The number a record file name ends in: the decimal digits of its last four characters,
-// spaces ignored; 0 when they hold no number.
-int FileNameNumber(const QString& entry);
-
 }  // namespace addressbook::window

@@ -8,6 +8,7 @@
 #include "addressbook/window/Form1.h"
 #include "store/DataFolders.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 
 namespace addressbook::window {
 

@@ -173,28 +173,3 @@ TEST(RecordFile, OldLayoutMakesMemo1FromFields10And11) {
     EXPECT_EQ(old.fields[12], QString());
     EXPECT_EQ(old.title1, QStringLiteral("様"));
 }
-
-TEST(RecordFileName, NamesAreCleanedAndNumbered) {
-    const struct {
-        const char16_t* name;
-        bool checked;
-        int number;
-        const char16_t* fileName;
-    } cases[] = {
-        {u"A/B", true, 0, u"■  Ａ／Ｂ"},
-        {u"山田太郎", false, 0, u"□  山田太郎"},
-        {u"ｶﾞ a:1", false, 0, u"□  ガ　ａ：１"},
-        {u"..\\..\\etc", false, 0, u"□  ．．￥．．￥ｅｔｃ"},
-        {u"../x", false, 0, u"□  ．．／ｘ"},
-        {u"ab\r\ncd\re", false, 0, u"□  abcde"},
-        {u"山田", false, 1, u"□  山田   1"},
-        {u"山田", true, 1234, u"■  山田1234"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(RecordFileName(c.checked, QString::fromUtf16(c.name), c.number),
-                  QString::fromUtf16(c.fileName));
-    EXPECT_EQ(CleanRecordName(u"\r\n\r"), QString());
-    EXPECT_EQ(RecordNameOfFile(u"■  山田   1"), QStringLiteral("山田   1"));
-    EXPECT_TRUE(IsCheckedFileName(u"■  x"));
-    EXPECT_FALSE(IsCheckedFileName(u"x  ■"));
-}

@@ -12,6 +12,7 @@
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
 using addressbook::finding::CheckMarks;

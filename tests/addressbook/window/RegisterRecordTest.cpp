@@ -7,7 +7,6 @@
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
-using addressbook::window::FileNameNumber;
 using addressbook::window::StartUpResult;
 using platform::dialogs::Answer;
 using platform::dialogs::Message;
@@ -193,15 +192,6 @@ TEST_F(RegisterRecord, ARenamedStoredRecordBecomesANewRecordAndTheOldFileStays) 
     EXPECT_EQ(book.files(0), (QStringList{QStringLiteral("■  新名"), QStringLiteral("■  旧名")}));
     EXPECT_EQ(book.readRecord(0, QStringLiteral("■  新名")).fields[Record::Phone1],
               QStringLiteral("03-2222"));
-}
-
-TEST(FileNameNumber, ReadsTheDigitsOfTheLastFourCharacters) {
-    const std::pair<const char*, int> cases[] = {
-        {"■  ABC", 0},  {"■  ABC   1", 1},    {"■  ABC  12", 12}, {"■  AB 1 2", 12},
-        {"■  ABCD", 0}, {"■  ABC9999", 9999}, {"■  C  1x", 1},
-    };
-    for (const auto& [entry, number] : cases)
-        EXPECT_EQ(FileNameNumber(QString::fromUtf8(entry)), number) << entry;
 }
 
 }  // namespace

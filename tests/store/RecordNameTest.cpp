@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "store/RecordName.h"
+#include "tests/support/TempFolder.h"
+
+using namespace store;
+using testsupport::TempFolder;
+
+namespace {
+
+TEST(RecordFileName, NamesAreCleanedAndNumbered) {
+    const struct {
+        const char16_t* name;
+        bool checked;
+        int number;
+        const char16_t* fileName;
+    } cases[] = {
+        {u"A/B", true, 0, u"■  Ａ／Ｂ"},
+        {u"山田太郎", false, 0, u"□  山田太郎"},
+        {u"ｶﾞ a:1", false, 0, u"□  ガ　ａ：１"},
+        {u"..\\..\\etc", false, 0, u"□  ．．￥．．￥ｅｔｃ"},
+        {u"../x", false, 0, u"□  ．．／ｘ"},
+        {u"ab\r\ncd\re", false, 0, u"□  abcde"},
+        {u"山田", false, 1, u"□  山田   1"},
+        {u"山田", true, 1234, u"■  山田1234"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordFileName(c.checked, QString::fromUtf16(c.name), c.number),
+                  QString::fromUtf16(c.fileName));
+    EXPECT_EQ(CleanRecordName(u"\r\n\r"), QString());
+    EXPECT_EQ(RecordNameOfFile(u"■  山田   1"), QStringLiteral("山田   1"));
+    EXPECT_TRUE(IsCheckedFileName(u"■  x"));
+    EXPECT_FALSE(IsCheckedFileName(u"x  ■"));
+}
+
+TEST(RecordNameNumber, ReadsTheDigitsOfTheLastFourCharacters) {
+    const std::pair<const char*, int> cases[] = {
+        {"■  ABC", 0},  {"■  ABC   1", 1},    {"■  ABC  12", 12}, {"■  AB 1 2", 12},
+        {"■  ABCD", 0}, {"■  ABC9999", 9999}, {"■  C  1x", 1},
+    };
+    for (const auto& [entry, number] : cases)
+        EXPECT_EQ(RecordNameNumber(QString::fromUtf8(entry)), number) << entry;
+}
+TEST(RecordName, MatchesEveryFileWhoseNameBeginsWithTheName) {
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u"■  山田", true}, {u"□  山田   2", true}, {u"■  山田太郎", true},
+        {u"■  山", false},  {u"■  田山", false},    {u"■ 山田", false},
+    };
+    for (const auto& [fileName, matches] : cases)
+        EXPECT_EQ(MatchesRecordName(fileName, u"山田"), matches)
+            << QString::fromUtf16(fileName).toStdString();
+}
+
+TEST(RecordName, NextFreeNameSkipsEveryNameThatAFileHas) {
+    const TempFolder folder;
+    EXPECT_EQ(NextFreeRecordName(folder.path(), u"山田", 0), QStringLiteral("■  山田"));
+    folder.write(QStringLiteral("■  山田"), "x");
+    folder.write(QStringLiteral("■  山田   1"), "x");
+    folder.write(QStringLiteral("■  山田   2"), "x");
+    EXPECT_EQ(NextFreeRecordName(folder.path(), u"山田", 0), QStringLiteral("■  山田   3"));
+    EXPECT_EQ(NextFreeRecordName(folder.path(), u"山田", 2), QStringLiteral("■  山田   3"));
+    EXPECT_EQ(NextFreeRecordName(folder.path(), u"A/B", 5), QStringLiteral("■  Ａ／Ｂ   5"));
+}
+
+}  // namespace
