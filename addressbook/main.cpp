@@ -8,7 +8,7 @@
 #include "platform/system/SingleInstanceLock.h"
 
 using addressbook::AddressBookProgram;
-using addressbook::window::StartUpResult;
+using addressbook::StartUpResult;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

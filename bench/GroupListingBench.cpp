@@ -40,7 +40,7 @@ struct Fixture {
 
         book = std::make_unique<addressbook::AddressBookProgram>(
             dialogs, bookShell, QStringList(), temp.filePath(QStringLiteral("rupina.lock")));
-        if (book->StartUp() != addressbook::window::StartUpResult::Running)
+        if (book->StartUp() != addressbook::StartUpResult::Running)
             bench::FailSetUp(QStringLiteral("the address book did not start: ") +
                              dialogs.lastMessage());
         book->window().form().show();

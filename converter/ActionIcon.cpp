@@ -2,11 +2,11 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QIcon>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QUrl>
+
+#include "platform/widgets/ThemeIcon.h"
 
 namespace converter {
 namespace {
@@ -20,23 +20,6 @@ QStringList LocalFiles(const QMimeData* data) {
     return paths;
 }
 
-QPixmap DrawnPicture(const QSize& size, const QColor& colour, const QString& letter) {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(140));
-    painter.drawRoundedRect(QRectF(picture.rect()).adjusted(2, 2, -2, -2), 8, 8);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size.height() / 2);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(picture.rect(), Qt::AlignCenter, letter);
-    return picture;
-}
-
 }  // namespace
 
 ActionIcon::ActionIcon(QWidget* parent) : QLabel(parent) {
@@ -46,8 +29,8 @@ ActionIcon::ActionIcon(QWidget* parent) : QLabel(parent) {
 }
 
 void ActionIcon::setPicture(const QString& themeName, const QColor& colour, const QString& letter) {
-    const QIcon icon = QIcon::fromTheme(themeName);
-    setPixmap(icon.isNull() ? DrawnPicture(size(), colour, letter) : icon.pixmap(size()));
+    const platform::widgets::TileLook look{colour, colour.darker(140), Qt::white, 0.5, true};
+    setPixmap(platform::widgets::ThemeIconOrTile(themeName, letter, look).pixmap(size()));
 }
 
 void ActionIcon::mousePressEvent(QMouseEvent* event) {

@@ -9,9 +9,12 @@
 #include <QRadioButton>
 
 #include "converter/ActionIcon.h"
+#include "platform/widgets/Twips.h"
 
 namespace converter {
 namespace {
+
+using platform::widgets::TwipsToPixels;
 
 const QString kBackground = QStringLiteral("#E0FFE0");
 
@@ -48,7 +51,7 @@ Form1::Form1() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(Twips(8970), Twips(6345));
+    setFixedSize(TwipsToPixels(8970), TwipsToPixels(6345));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(kBackground));
@@ -56,23 +59,31 @@ Form1::Form1() {
     setMouseTracking(true);
 
     LabelW[0] = MakeLabel(this, QStringLiteral("　Kumohaneアプリ　インポート＆エクスポート"),
-                          QRect(0, 0, Twips(8970), Twips(420)));
+                          QRect(0, 0, TwipsToPixels(8970), TwipsToPixels(420)));
     LabelW[0]->setStyleSheet(QStringLiteral("background:#3a7d44; color:white; font-weight:bold;"));
-    LabelVVer = MakeLabel(this, QString(), QRect(Twips(7380), Twips(90), Twips(1440), Twips(240)));
+    LabelVVer = MakeLabel(
+        this, QString(),
+        QRect(TwipsToPixels(7380), TwipsToPixels(90), TwipsToPixels(1440), TwipsToPixels(240)));
     LabelVVer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelVVer->setStyleSheet(QStringLiteral("color:white;"));
 
-    LabelW[1] = MakeLabel(this, QStringLiteral("グループ"),
-                          QRect(Twips(180), Twips(600), Twips(3000), Twips(270)));
+    LabelW[1] = MakeLabel(
+        this, QStringLiteral("グループ"),
+        QRect(TwipsToPixels(180), TwipsToPixels(600), TwipsToPixels(3000), TwipsToPixels(270)));
     ComboG = new QComboBox(this);
-    ComboG->setGeometry(Twips(180), Twips(900), Twips(3750), Twips(360));
+    ComboG->setGeometry(TwipsToPixels(180), TwipsToPixels(900), TwipsToPixels(3750),
+                        TwipsToPixels(360));
     ComboG->setToolTip(QStringLiteral("グループの選択"));
     FileG = new QListWidget(this);
-    FileG->setGeometry(Twips(180), Twips(1350), Twips(3750), Twips(3750));
-    LabelInfo = MakeLabel(this, QString(), QRect(Twips(180), Twips(5190), Twips(3750), Twips(510)));
+    FileG->setGeometry(TwipsToPixels(180), TwipsToPixels(1350), TwipsToPixels(3750),
+                       TwipsToPixels(3750));
+    LabelInfo = MakeLabel(
+        this, QString(),
+        QRect(TwipsToPixels(180), TwipsToPixels(5190), TwipsToPixels(3750), TwipsToPixels(510)));
 
     PictureNBar0 = new QFrame(this);
-    PictureNBar0->setGeometry(Twips(180), Twips(5760), Twips(3750), Twips(210));
+    PictureNBar0->setGeometry(TwipsToPixels(180), TwipsToPixels(5760), TwipsToPixels(3750),
+                              TwipsToPixels(210));
     PictureNBar0->setFrameShape(QFrame::Box);
     PictureNBar0->setStyleSheet(QStringLiteral("QFrame{background:white;}"));
     ShapeNBar1 = new QFrame(PictureNBar0);
@@ -80,20 +91,23 @@ Form1::Form1() {
     ShapeNBar1->setGeometry(1, 1, 0, PictureNBar0->height() - 2);
     PictureNBar0->hide();
 
-    LabelW[8] =
-        MakeLabel(this, QString(), QRect(Twips(4140), Twips(600), Twips(4650), Twips(5550)));
+    LabelW[8] = MakeLabel(
+        this, QString(),
+        QRect(TwipsToPixels(4140), TwipsToPixels(600), TwipsToPixels(4650), TwipsToPixels(5550)));
     LabelW[8]->setStyleSheet(QStringLiteral("background:#F6FFF6; border:1px solid #B0D8B0;"));
 
     for (int i = 0; i < 4; ++i) {
-        const int top = Twips(780 + i * 1320);
+        const int top = TwipsToPixels(780 + i * 1320);
         Image1[i] = new ActionIcon(this);
-        Image1[i]->setGeometry(Twips(4380), top, Twips(720), Twips(720));
+        Image1[i]->setGeometry(TwipsToPixels(4380), top, TwipsToPixels(720), TwipsToPixels(720));
         Image1[i]->setPicture(QString::fromUtf8(kIcons[i].themeName), kIcons[i].colour,
                               QString::fromUtf8(kIcons[i].letter));
         QString caption = QString::fromUtf8(kIcons[i].caption);
         const QString secondLine = QString::fromUtf8(kIcons[i].secondLine);
         if (!secondLine.isEmpty()) caption += u'\n' + secondLine;
-        LabelW[2 + i] = MakeLabel(this, caption, QRect(Twips(5250), top, Twips(3450), Twips(720)));
+        LabelW[2 + i] =
+            MakeLabel(this, caption,
+                      QRect(TwipsToPixels(5250), top, TwipsToPixels(3450), TwipsToPixels(720)));
         LabelW[2 + i]->setWordWrap(true);
     }
     Image1[3]->setAcceptDrops(true);
@@ -107,24 +121,32 @@ Form1::Form1() {
     ShapeCMask0->hide();
 
     PictureOutPut = new QFrame(this);
-    PictureOutPut->setGeometry(Twips(4140), Twips(600), Twips(4650), Twips(3300));
+    PictureOutPut->setGeometry(TwipsToPixels(4140), TwipsToPixels(600), TwipsToPixels(4650),
+                               TwipsToPixels(3300));
     PictureOutPut->setFrameShape(QFrame::Box);
     PictureOutPut->setAutoFillBackground(true);
-    LabelOutPut[1] = MakeLabel(PictureOutPut, QStringLiteral("CSVファイルに出力保存"),
-                               QRect(Twips(150), Twips(150), Twips(4350), Twips(300)));
-    LabelOutPut[2] = MakeLabel(PictureOutPut, QStringLiteral("ファイル名"),
-                               QRect(Twips(150), Twips(600), Twips(4350), Twips(270)));
+    LabelOutPut[1] = MakeLabel(
+        PictureOutPut, QStringLiteral("CSVファイルに出力保存"),
+        QRect(TwipsToPixels(150), TwipsToPixels(150), TwipsToPixels(4350), TwipsToPixels(300)));
+    LabelOutPut[2] = MakeLabel(
+        PictureOutPut, QStringLiteral("ファイル名"),
+        QRect(TwipsToPixels(150), TwipsToPixels(600), TwipsToPixels(4350), TwipsToPixels(270)));
     TextCsvTitle = new QLineEdit(PictureOutPut);
-    TextCsvTitle->setGeometry(Twips(150), Twips(900), Twips(4350), Twips(360));
+    TextCsvTitle->setGeometry(TwipsToPixels(150), TwipsToPixels(900), TwipsToPixels(4350),
+                              TwipsToPixels(360));
     OptionOutput[0] = new QRadioButton(QStringLiteral("すべて"), PictureOutPut);
-    OptionOutput[0]->setGeometry(Twips(150), Twips(1440), Twips(1800), Twips(300));
+    OptionOutput[0]->setGeometry(TwipsToPixels(150), TwipsToPixels(1440), TwipsToPixels(1800),
+                                 TwipsToPixels(300));
     OptionOutput[0]->setChecked(true);
     OptionOutput[1] = new QRadioButton(QStringLiteral("チェックONのみ"), PictureOutPut);
-    OptionOutput[1]->setGeometry(Twips(2100), Twips(1440), Twips(2400), Twips(300));
+    OptionOutput[1]->setGeometry(TwipsToPixels(2100), TwipsToPixels(1440), TwipsToPixels(2400),
+                                 TwipsToPixels(300));
     CommandOutPut[0] = new QPushButton(QStringLiteral("エクスポート"), PictureOutPut);
-    CommandOutPut[0]->setGeometry(Twips(150), Twips(2250), Twips(2025), Twips(450));
+    CommandOutPut[0]->setGeometry(TwipsToPixels(150), TwipsToPixels(2250), TwipsToPixels(2025),
+                                  TwipsToPixels(450));
     CommandOutPut[1] = new QPushButton(QStringLiteral("キャンセル"), PictureOutPut);
-    CommandOutPut[1]->setGeometry(Twips(2400), Twips(2250), Twips(2025), Twips(450));
+    CommandOutPut[1]->setGeometry(TwipsToPixels(2400), TwipsToPixels(2250), TwipsToPixels(2025),
+                                  TwipsToPixels(450));
     PictureOutPut->hide();
 }
 

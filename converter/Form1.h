@@ -49,7 +49,4 @@ class Form1 : public QWidget {
     std::array<QPushButton*, 2> CommandOutPut;
 };
 
-// A length of the design in twips, in pixels.
-constexpr int Twips(int twips) { return twips / 15; }
-
 }  // namespace converter

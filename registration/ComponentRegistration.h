@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "helpers/HelperText.h"
 #include "registration/ComponentSystem.h"
-#include "registration/common/HelperText.h"
 
 namespace registration {
 

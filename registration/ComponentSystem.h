@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 
 namespace registration {
 

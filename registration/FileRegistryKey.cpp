@@ -1,6 +1,6 @@
 #include "registration/FileRegistryKey.h"
 
-#include "registration/common/LinuxFiles.h"
+#include "helpers/LinuxFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "registration/common/LinuxFiles.h"
+#include "helpers/LinuxFiles.h"
 #include "shortcut/DesktopEntry.h"
 
 namespace shortcut {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 #include "shortcut/ShortcutSystem.h"
 
 namespace shortcut {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 
 namespace shortcut {
 

@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSignalBlocker>
 
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
@@ -24,7 +24,7 @@ using store::kUncheckedMark;
 // The refusal message names at most this many entries.
 constexpr int kRefusedEntriesShown = 10;
 
-constexpr int kConditionCheckPanel = 6;
+constexpr int kConditionCheckPanel = window::design::panel::kConditionCheck;
 
 }  // namespace
 
@@ -33,8 +33,9 @@ QString InvertedMark(const QString& entry) {
 }
 
 CheckMarks::CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs,
-                       window::RecordList& list, window::RecordEditing& editing)
-    : form_(form), dialogs_(dialogs), list_(list), editing_(editing) {
+                       window::RecordList& list, window::VisibleList& visibleList,
+                       window::RecordEditing& editing)
+    : form_(form), dialogs_(dialogs), list_(list), visibleList_(visibleList), editing_(editing) {
     connect(form_.FileG, &window::FileListBox::entryDoubleClicked, this,
             &CheckMarks::ToggleCheckMark);
     connect(form_.ListNarabi, &QListWidget::itemDoubleClicked, this, &CheckMarks::ToggleCheckMark);
@@ -43,18 +44,9 @@ CheckMarks::CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs,
     connect(form_.mCheck[3], &QAction::triggered, this, &CheckMarks::ShowConditionCheck);
 }
 
-void CheckMarks::setSortRecords(std::function<void()> sortRecords) {
-    sortRecords_ = std::move(sortRecords);
-}
-
-QListWidget& CheckMarks::visibleList() const {
-    if (form_.sortedListShown()) return *form_.ListNarabi;
-    return *form_.FileG;
-}
-
 void CheckMarks::ToggleCheckMark() {
-    QListWidget& list = visibleList();
-    const int position = list.currentRow();
+    QListWidget& list = visibleList_.widget();
+    const int position = visibleList_.selectedIndex();
     if (position < 0) {
         dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), form_.windowTitle());
         return;
@@ -78,11 +70,7 @@ void CheckMarks::ToggleCheckMark() {
         if (change == MarkChange::Renamed) list.item(position)->setText(mark + entry.mid(1));
         list.setFocus();
         // Selected afresh so that the record is loaded from its renamed file.
-        {
-            const QSignalBlocker quiet(list);
-            list.setCurrentRow(-1);
-        }
-        list.setCurrentRow(position);
+        visibleList_.selectAfresh(position);
     }
     if (change == MarkChange::Refused) ReportRefusedRenames({entry});
 }
@@ -104,7 +92,7 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     // The editor is empty, so no entry stands for it.
     form_.FileG->setSelectedIndex(-1);
     form_.FileG->setFocus();
-    if (form_.sortedListShown() && sortRecords_) sortRecords_();
+    visibleList_.SortAgainIfShown();
     if (!refused.isEmpty()) ReportRefusedRenames(refused);
 }
 

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class QListWidget;
-
 namespace platform::dialogs {
 class Dialogs;
 }
@@ -16,6 +14,7 @@ namespace addressbook::window {
 class Form1;
 class RecordEditing;
 class RecordList;
+class VisibleList;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -36,7 +35,7 @@ class CheckMarks : public QObject {
     Q_OBJECT
   public:
     CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs, window::RecordList& list,
-               window::RecordEditing& editing);
+               window::VisibleList& visibleList, window::RecordEditing& editing);
 
     // Toggles the mark of the selected entry of the visible list.
     void ToggleCheckMark();
@@ -54,20 +53,15 @@ class CheckMarks : public QObject {
     // Shows the condition check panel with the focus on its field box.
     void ShowConditionCheck();
 
-    // Sorting the visible records again; while the sorted list is shown, check all and invert
-    // all re-sort it through this.
-    void setSortRecords(std::function<void()> sortRecords);
-
   private:
     void changeAllMarks(const std::function<QString(const QString&)>& markFor);
     MarkChange renameToMark(const QString& entry, const QString& mark);
-    QListWidget& visibleList() const;
 
     window::Form1& form_;
     platform::dialogs::Dialogs& dialogs_;
     window::RecordList& list_;
+    window::VisibleList& visibleList_;
     window::RecordEditing& editing_;
-    std::function<void()> sortRecords_;
 };
 
 // The mark an entry gets when its mark is inverted: "□" for a checked entry, "■" for any

@@ -3,32 +3,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 #include <algorithm>
 
-#include "addressbook/printing/CompanionLaunch.h"
 #include "addressbook/printing/SheetDiagram.h"
+#include "addressbook/printing/ShortcutHelper.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/PictureButton.h"
+#include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
 
 namespace addressbook::printing {
 namespace {
 
-// Places are given in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+constexpr QRect Twips(int left, int top, int width, int height) {
+    return platform::widgets::TwipsRect(left, top, width, height);
 }
 
-constexpr int kConverterButtonIndex = 3;
-constexpr int kBackButtonIndex = 4;
 const QRect kTitleBar = Twips(0, 0, 11850, 720);
 const QRect kConverterButton = Twips(120, 0, 720, 720);
 const QRect kBackButton = Twips(10920, 0, 720, 720);
@@ -50,30 +45,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, bool
     return label;
 }
 
-// A flat icon of the theme, or a drawn glyph where the theme has none.
-QIcon ButtonIcon(const QString& themeName, const QString& glyph) {
-    QIcon icon = QIcon::fromTheme(themeName);
-    if (!icon.isNull()) return icon;
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0x30, 0x60, 0xB0));
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(2, 2, 28, 28, 6, 6);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(18);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
-SettingsPage::SettingsPage(SettingsHost& host, platform::dialogs::Dialogs& dialogs,
-                           platform::system::SystemShell& shell, QWidget* parent)
-    : QWidget(parent), host_(host), dialogs_(dialogs), shell_(shell) {
+SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
+                           platform::dialogs::Dialogs& dialogs,
+                           platform::system::SystemShell& shell)
+    : host_(host), dialogs_(dialogs), shell_(shell) {
+    form.addPage(this, QStringLiteral("PictureLPO"));
     setAutoFillBackground(true);
     QPalette pagePalette = palette();
     pagePalette.setColor(QPalette::Window, kPageColour);
@@ -88,13 +66,14 @@ SettingsPage::SettingsPage(SettingsHost& host, platform::dialogs::Dialogs& dialo
     titlePalette.setColor(QPalette::Window, kTitleColour);
     titlePalette.setColor(QPalette::WindowText, Qt::white);
     LabelVVer2->setPalette(titlePalette);
+    form.registerTitleBar(window::design::titleBar::kSettingsPage, LabelVVer2);
 
-    converterButton_ =
-        MakeCommandButton(this, QStringLiteral("document-import"),
-                          QStringLiteral("アドレスデータをインポート、エクスポートします"));
-    converterButton_->setGeometry(kConverterButton);
-    backButton_ = MakeCommandButton(this, QStringLiteral("go-previous"), QStringLiteral("戻る"));
-    backButton_->setGeometry(kBackButton);
+    form.createCommandButton(window::design::button::kConverter, this, kConverterButton,
+                             QStringLiteral("アドレスデータをインポート、エクスポートします"),
+                             QStringLiteral("document-import"), QStringLiteral("データ変換"));
+    backButton_ = form.createCommandButton(window::design::button::kSettingsBack, this, kBackButton,
+                                           QStringLiteral("戻る"), QStringLiteral("go-previous"),
+                                           QStringLiteral("戻る"));
 
     PictureLPO2 = new QWidget(this);
     PictureLPO2->setGeometry(kInnerPanel);
@@ -172,40 +151,8 @@ SettingsPage::SettingsPage(SettingsHost& host, platform::dialogs::Dialogs& dialo
     });
     connect(CheckAutoSave, &QCheckBox::toggled, this, &SettingsPage::ShowAutoSaveNotice);
     connect(CheckSC[0], &QPushButton::toggled, this, &SettingsPage::ToggleDesktopShortcut);
-}
 
-QToolButton* SettingsPage::CommandOp(int index) const {
-    if (index == kConverterButtonIndex) return converterButton_;
-    if (index == kBackButtonIndex) return backButton_;
-    return nullptr;
-}
-
-QToolButton* SettingsPage::MakeCommandButton(QWidget* parent, const QString& iconName,
-                                             const QString& tooltip) {
-    auto* button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setToolTip(tooltip);
-    button->setIcon(ButtonIcon(iconName, iconName == QStringLiteral("go-previous")
-                                             ? QStringLiteral("←")
-                                             : QStringLiteral("⇄")));
-    button->setIconSize(QSize(32, 32));
-    button->setMouseTracking(true);
-    button->installEventFilter(this);
-    return button;
-}
-
-bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = static_cast<QToolButton*>(watched);
-    const int index = button == converterButton_ ? kConverterButtonIndex : kBackButtonIndex;
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        emit commandHovered(index);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        // Like a click, the command runs only when the button is released over the button.
-        if (button->rect().contains(release->position().toPoint()))
-            emit commandReleased(index, release->button());
-    }
-    return QWidget::eventFilter(watched, event);
+    form.createHighlightShape(window::design::shape::kSettingsPage, this);
 }
 
 void SettingsPage::RebuildPrintItemList(const QStringList& dataFieldNames) {
@@ -233,10 +180,6 @@ void SettingsPage::FillFontList(const QStringList& families, const QString& show
     // actually prints.
     if (index < 0) index = ComboFont->findText(QFontInfo(QFont(shownFont)).family());
     ComboFont->setCurrentIndex(index);
-}
-
-void SettingsPage::LaunchConverter() {
-    addressbook::printing::LaunchConverter(shell_, dialogs_, host_.windowCaption());
 }
 
 void SettingsPage::LayOutPage(QSize innerSize, bool backButtonAtRightEdge) {

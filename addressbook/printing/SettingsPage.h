@@ -14,7 +14,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+
+namespace addressbook::window {
+class Form1;
+class PictureButton;
+}  // namespace addressbook::window
 
 namespace addressbook::printing {
 
@@ -24,13 +28,14 @@ class SheetDiagram;
 // PictureLPO2, which holds the label-sheet geometry, the printing font and size, the item
 // printed on labels, the data-print switches and margins, the auto-save switch, the memo layout
 // and the desktop-shortcut toggle. Printing reads the controls when it runs, so there is no
-// apply step. The main form owns the page, places it and dispatches its two command buttons.
+// apply step. The page is built on the main form, which owns it; its two buttons, the converter
+// `CommandOp(3)` and back `CommandOp(4)`, are in the form's command-button array.
 class SettingsPage : public QWidget {
     Q_OBJECT
 
   public:
-    SettingsPage(SettingsHost& host, platform::dialogs::Dialogs& dialogs,
-                 platform::system::SystemShell& shell, QWidget* parent = nullptr);
+    SettingsPage(window::Form1& form, SettingsHost& host, platform::dialogs::Dialogs& dialogs,
+                 platform::system::SystemShell& shell);
 
     // Title bar across the top of the page.
     QLabel* LabelVVer2;
@@ -48,10 +53,6 @@ class SettingsPage : public QWidget {
     QComboBox* ComboML;
     QPushButton* CheckSC[1];
 
-    // The page's buttons of the main form's command array: 3 (converter) and 4 (back); any
-    // other index gives nullptr.
-    QToolButton* CommandOp(int index) const;
-
     // Refills ComboD with no item, data 1 to data 10 and the two phones, keeping the selected
     // position (0 when none was selected).
     void RebuildPrintItemList(const QStringList& dataFieldNames);
@@ -59,35 +60,19 @@ class SettingsPage : public QWidget {
     // Fills the font box once at start-up, in sorted order, and shows `shownFont` when listed.
     void FillFontList(const QStringList& families, const QString& shownFont);
 
-    // Starts the converter from the program folder, or offers its installation.
-    void LaunchConverter();
-
     // Places the page's own parts for a window inner size: the title bar takes the width, the
     // inner panel is centred below it, and the back button moves to the right edge when the
     // window is wide enough (`backButtonAtRightEdge`).
     void LayOutPage(QSize innerSize, bool backButtonAtRightEdge);
 
-  signals:
-    // A mouse button was released over one of the page's command buttons: the main form's
-    // command dispatcher runs it.
-    void commandReleased(int index, Qt::MouseButton button);
-    // The pointer moved over one of them (for the main form's hover highlight).
-    void commandHovered(int index);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void ShowAutoSaveNotice(bool autoSaveOff);
     void ToggleDesktopShortcut(bool create);
-    QToolButton* MakeCommandButton(QWidget* parent, const QString& iconName,
-                                   const QString& tooltip);
 
     SettingsHost& host_;
     platform::dialogs::Dialogs& dialogs_;
     platform::system::SystemShell& shell_;
-    QToolButton* converterButton_;
-    QToolButton* backButton_;
+    window::PictureButton* backButton_;
 };
 
 }  // namespace addressbook::printing

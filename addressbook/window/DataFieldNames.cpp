@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/FieldNames.h"
@@ -14,31 +13,27 @@ namespace addressbook::window {
 
 DataFieldNames::DataFieldNames(Form1& form, platform::dialogs::Dialogs& dialogs)
     : form_(form), dialogs_(dialogs) {
-    for (int label = kFirstLabel; label <= kLastLabel; ++label)
+    for (int label = design::label::kFirstData; label <= design::label::kLastData; ++label)
         form_.Label1(label)->installEventFilter(this);
     RebuildFieldLists();
 }
 
 QStringList DataFieldNames::names() const {
     QStringList captions;
-    for (int label = kFirstLabel; label <= kLastLabel; ++label)
+    for (int label = design::label::kFirstData; label <= design::label::kLastData; ++label)
         captions.append(form_.Label1(label)->text());
     return captions;
 }
 
 void DataFieldNames::SetDataFieldName(int labelIndex) {
-    if (labelIndex < kFirstLabel || labelIndex > kLastLabel) return;
+    if (labelIndex < design::label::kFirstData || labelIndex > design::label::kLastData) return;
     QLabel* label = form_.Label1(labelIndex);
     const std::optional<QString> answer = dialogs_.askText(
         QStringLiteral("項目名称を入力してください"), form_.windowTitle(), label->text());
     if (!answer || answer->isEmpty()) return;
     label->setText(*answer);
-    RebuildPrintItemList();
+    emit namesChanged(names());
     RebuildFieldLists();
-}
-
-void DataFieldNames::RebuildPrintItemList() {
-    if (form_.PictureLPO) form_.PictureLPO->RebuildPrintItemList(names());
 }
 
 void DataFieldNames::RebuildFieldLists() {
@@ -57,7 +52,7 @@ void DataFieldNames::RefillKeepingPosition(QComboBox& box, const QStringList& en
 
 bool DataFieldNames::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int label = kFirstLabel; label <= kLastLabel; ++label)
+        for (int label = design::label::kFirstData; label <= design::label::kLastData; ++label)
             if (form_.Label1(label) == watched) {
                 SetDataFieldName(label);
                 return true;

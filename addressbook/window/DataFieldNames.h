@@ -15,13 +15,11 @@ class Form1;
 
 // The user's names for data 1 to data 10: the captions of the labels `Label1(13)` to
 // `Label1(22)`. A double-click on one of them asks for a new name; the field lists that offer
-// the data fields (print item, sort key, condition-check field) follow every new name.
+// the data fields (sort key, condition-check field, and through `namesChanged` the print
+// item) follow every new name.
 class DataFieldNames : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kFirstLabel = 13;
-    static constexpr int kLastLabel = 22;
-
     // Fills the field lists from the labels' captions.
     DataFieldNames(Form1& form, platform::dialogs::Dialogs& dialogs);
 
@@ -31,14 +29,17 @@ class DataFieldNames : public QObject {
     // The reaction to a double-click on the field label `Label1(labelIndex)`.
     void SetDataFieldName(int labelIndex);
 
-    // Refills the print-item box of the settings page, keeping its selected position.
-    void RebuildPrintItemList();
     // Refills the sort-key and condition-check field boxes, keeping their selected positions.
     void RebuildFieldLists();
 
     // Replaces the entries of a box and selects the position it had (0 when it had none). The
     // box raises no change while it is refilled: the chosen position stays what it was.
     static void RefillKeepingPosition(QComboBox& box, const QStringList& entries);
+
+  signals:
+    // The user gave a data field a new name; the lists of other pages that offer the data
+    // fields follow it.
+    void namesChanged(const QStringList& names);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +14,8 @@
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/MemoEdit.h"
 #include "addressbook/window/PictureButton.h"
+#include "platform/widgets/ThemeIcon.h"
+#include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
 #include "store/Record.h"
 #include "store/Version.h"
@@ -22,7 +23,9 @@
 namespace addressbook::window {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::widgets::TwipsRect;
+using platform::widgets::TwipsToPixels;
+namespace button = design::button;
 
 const QColor kFormColour(0xE0, 0xFF, 0xE0);
 const QColor kSheetColour(0xF0, 0xFF, 0xF0);
@@ -68,42 +71,34 @@ struct ToolbarButton {
 
 // The toolbar along the top of the window: index, left edge in twips, tooltip, picture.
 constexpr ToolbarButton kToolbar[] = {
-    {50, 0, "チェックメニュー", "checkbox-checked-symbolic", "チェック"},
-    {20, 720, "削除", "edit-delete-symbolic", "削除"},
-    {16, 1440, "並べ替え", "view-sort-ascending-symbolic", "並べ替え"},
-    {12, 2160, "メール一斉送信", "mail-send-symbolic", "メール"},
-    {11, 3960, "各種印刷", "document-print-symbolic", "印刷"},
-    {8, 5760, "クリア", "edit-clear-all-symbolic", "クリア"},
-    {9, 6480, "コピー", "edit-copy-symbolic", "コピー"},
-    {10, 7200, "保存", "document-save-symbolic", "保存"},
-    {61, 9720, "Kumohaneホームページへアクセスします", "go-home-symbolic", "ホーム"},
-    {60, 10440, "説明書", "help-browser-symbolic", "説明書"},
-    {6, 11160, "設定", "preferences-system-symbolic", "設定"},
+    {button::kCheckMenu, 0, "チェックメニュー", "checkbox-checked-symbolic", "チェック"},
+    {button::kDelete, 720, "削除", "edit-delete-symbolic", "削除"},
+    {button::kSort, 1440, "並べ替え", "view-sort-ascending-symbolic", "並べ替え"},
+    {button::kBulkMail, 2160, "メール一斉送信", "mail-send-symbolic", "メール"},
+    {button::kPrint, 3960, "各種印刷", "document-print-symbolic", "印刷"},
+    {button::kClear, 5760, "クリア", "edit-clear-all-symbolic", "クリア"},
+    {button::kCopy, 6480, "コピー", "edit-copy-symbolic", "コピー"},
+    {button::kSave, 7200, "保存", "document-save-symbolic", "保存"},
+    {button::kHomePage, 9720, "Kumohaneホームページへアクセスします", "go-home-symbolic", "ホーム"},
+    {button::kManual, 10440, "説明書", "help-browser-symbolic", "説明書"},
+    {button::kSettings, 11160, "設定", "preferences-system-symbolic", "設定"},
 };
 
-// The six small panels: design title, close button, highlight shape.
+// The six small panels: highlight shape and design title; their close buttons follow each
+// other from design::button::kFirstPanelClose.
 struct SmallPanel {
-    int closeButton;
     int shape;
     const char* title;
 };
 constexpr SmallPanel kSmallPanels[Form1::kSmallPanelCount] = {
-    {31, 5, "一括コピー"}, {32, 4, "一括削除"}, {33, 6, "グループ名称変更"},
-    {34, 7, "並べ替え"},   {35, 9, "敬称"},     {36, 10, "条件チェック"},
+    {5, "一括コピー"}, {4, "一括削除"}, {6, "グループ名称変更"},
+    {7, "並べ替え"},   {9, "敬称"},     {10, "条件チェック"},
 };
 
 }  // namespace
 
-int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    platform::widgets::UseInstalledIconTheme();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -142,6 +137,7 @@ PictureButton* Form1::createCommandButton(int index, QWidget* surface, const QRe
     button->setGeometry(place);
     button->setToolTip(toolTip);
     commandButtons_[index] = button;
+    emit commandButtonCreated(index);
     return button;
 }
 
@@ -194,6 +190,13 @@ QString Form1::titleText(int index) const { return titleBoxes_.at(index)->curren
 
 bool Form1::sortedListShown() const { return !ListNarabi->isHidden(); }
 
+void Form1::addPage(QWidget* page, const QString& name) {
+    page->setParent(this);
+    page->setObjectName(name);
+    page->hide();
+    pages_.append(page);
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     emit closing();
     event->accept();
@@ -214,7 +217,7 @@ void Form1::createTitleBarAndToolbar() {
     QPalette palette = version->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     version->setPalette(palette);
-    registerTitleBar(0, version);
+    registerTitleBar(design::titleBar::kMainWindow, version);
 
     for (const ToolbarButton& button : kToolbar)
         createCommandButton(button.index, this, TwipsRect(button.left, 240, 720, 720),
@@ -224,7 +227,7 @@ void Form1::createTitleBarAndToolbar() {
     Label2 = createLabel(this, TwipsRect(0, 960, kInnerWidthTwips, 60), QString());
     Label2->setObjectName(QStringLiteral("Label2"));
     Paint(Label2, kStripColour);
-    createHighlightShape(0, this);
+    createHighlightShape(design::shape::kToolbar, this);
 }
 
 void Form1::createSearchRow() {
@@ -232,7 +235,7 @@ void Form1::createSearchRow() {
     TextKensaku = new QLineEdit(this);
     TextKensaku->setObjectName(QStringLiteral("TextKensaku"));
     TextKensaku->setGeometry(TwipsRect(660, 1080, 2160, 330));
-    createCommandButton(15, this, TwipsRect(2865, 1110, 855, 270), QString(),
+    createCommandButton(button::kSearch, this, TwipsRect(2865, 1110, 855, 270), QString(),
                         QStringLiteral("edit-find-symbolic"), QStringLiteral("次を検索"));
     CheckAllGro = new QCheckBox(QStringLiteral("全グループ"), this);
     CheckAllGro->setObjectName(QStringLiteral("CheckAllGro"));
@@ -244,7 +247,7 @@ void Form1::createSearchRow() {
 }
 
 void Form1::createGroupColumn() {
-    createCommandButton(23, this, TwipsRect(120, 1590, 855, 270),
+    createCommandButton(button::kGroupMenu, this, TwipsRect(120, 1590, 855, 270),
                         QStringLiteral("グループ名称変更・一括コピー・一括削除・更新"),
                         QStringLiteral("folder-symbolic"), QStringLiteral("グループ"));
     ComboG = new QComboBox(this);
@@ -382,37 +385,37 @@ void Form1::createRecordSheet() {
     addLabel(6, Picture1, 120, 1545, QStringLiteral("電　　　話"));
     createLineField(6, Picture1, TwipsRect(kFieldLeft, 1500, 2160, kFieldHeight));
     createLineField(7, Picture1, TwipsRect(kFieldLeft + 2220, 1500, 2160, kFieldHeight));
-    createCommandButton(21, Picture1, TwipsRect(120, 1890, 855, 270),
+    createCommandButton(button::kMailRecord, Picture1, TwipsRect(120, 1890, 855, 270),
                         QStringLiteral("右のメールアドレス宛にメールを送信します"),
                         QStringLiteral("mail-unread-symbolic"), QStringLiteral("メール"));
     createLineField(8, Picture1, wide(1860));
-    createCommandButton(22, Picture1, TwipsRect(120, 2250, 855, 270),
+    createCommandButton(button::kOpenUrl, Picture1, TwipsRect(120, 2250, 855, 270),
                         QStringLiteral("右のホームページアドレスへアクセスします"),
                         QStringLiteral("web-browser-symbolic"), QStringLiteral("URL"));
     createLineField(9, Picture1, wide(2220));
-    createHighlightShape(8, Picture1);
+    createHighlightShape(design::shape::kRecordSheet, Picture1);
 
     Picture3 = new QWidget(Picture1);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setGeometry(TwipsRect(0, kMemoPanelTop, kSheetWidth, kMemoPanelHeight));
     addLabel(11, Picture3, 120, 60, QStringLiteral("メ　モ 1"));
-    createCommandButton(25, Picture3, TwipsRect(120, 390, 855, 270),
+    createCommandButton(button::kMemoToTop, Picture3, TwipsRect(120, 390, 855, 270),
                         QStringLiteral("メモ2欄の上部にコピーします"), QString(),
                         QStringLiteral("↓上部へ"));
-    createCommandButton(26, Picture3, TwipsRect(120, 720, 855, 270),
+    createCommandButton(button::kMemoToBottom, Picture3, TwipsRect(120, 720, 855, 270),
                         QStringLiteral("メモ2欄の下部にコピーします"), QString(),
                         QStringLiteral("↓下部へ"));
     createMemoField(21, Picture3, TwipsRect(kFieldLeft, 30, kWideFieldWidth, 990));
     addLabel(23, Picture3, 120, 1080, QStringLiteral("メ　モ 2"));
     createMemoField(22, Picture3, TwipsRect(kFieldLeft, 1050, kWideFieldWidth, 990));
-    createHighlightShape(11, Picture3);
+    createHighlightShape(design::shape::kMemoPanel, Picture3);
 
     Picture4 = new QWidget(Picture1);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->setGeometry(TwipsRect(0, kDataPanelTop, kSheetWidth, kDataPanelHeight));
     const QStringList dataNames = store::DefaultDataFieldNames();
     for (int data = 0; data < store::kDataFieldCount; ++data) {
-        addLabel(13 + data, Picture4, 120, 45 + 360 * data, dataNames[data]);
+        addLabel(design::label::kFirstData + data, Picture4, 120, 45 + 360 * data, dataNames[data]);
         createLineField(store::Record::Data1 + data, Picture4, wide(360 * data));
     }
 }
@@ -427,9 +430,9 @@ void Form1::createSmallPanels() {
         Paint(surface, kPanelColour);
         createLabel(surface, TwipsRect(120, 120, kPanelWidth - 960, 330),
                     QString::fromUtf8(design.title));
-        createCommandButton(design.closeButton, surface, TwipsRect(kPanelWidth - 720, 0, 720, 720),
-                            QStringLiteral("閉じる"), QStringLiteral("window-close-symbolic"),
-                            QStringLiteral("閉じる"));
+        createCommandButton(button::kFirstPanelClose + panel - 1, surface,
+                            TwipsRect(kPanelWidth - 720, 0, 720, 720), QStringLiteral("閉じる"),
+                            QStringLiteral("window-close-symbolic"), QStringLiteral("閉じる"));
         createHighlightShape(design.shape, surface);
         surface->hide();
         panels_[panel] = surface;
@@ -444,10 +447,10 @@ void Form1::createFieldListBoxes() {
         box->setGeometry(TwipsRect(120, 1000, kPanelWidth - 240, 330));
         return box;
     };
-    ComboNarabi = addBox(PictureGSubMenu(4), QStringLiteral("並べ替える基準とする項目"),
-                         QStringLiteral("ComboNarabi"));
-    ComboSearchCheck = addBox(PictureGSubMenu(6), QStringLiteral("対象の項目"),
-                              QStringLiteral("ComboSearchCheck"));
+    ComboNarabi = addBox(PictureGSubMenu(design::panel::kSort),
+                         QStringLiteral("並べ替える基準とする項目"), QStringLiteral("ComboNarabi"));
+    ComboSearchCheck = addBox(PictureGSubMenu(design::panel::kConditionCheck),
+                              QStringLiteral("対象の項目"), QStringLiteral("ComboSearchCheck"));
 }
 
 void Form1::createMenus() {

@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+#include "addressbook/window/FormDesign.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -14,20 +16,12 @@ class QMenu;
 class QAction;
 class QScrollBar;
 
-namespace addressbook::printing {
-class SettingsPage;
-}
-
 namespace addressbook::window {
 
 class FileListBox;
 class HighlightShape;
 class MemoEdit;
 class PictureButton;
-
-// Twips of the window design to pixels at 96 dots per inch (15 twips to a pixel).
-int TwipsToPixels(int twips);
-QRect TwipsRect(int left, int top, int width, int height);
 
 inline const QString kMainCaption = QStringLiteral("ルピナ[Kumohaneアプリ]");
 
@@ -48,8 +42,8 @@ class Form1 : public QWidget {
     QLabel* LabelVVer(int index) const;
     void registerTitleBar(int index, QLabel* label);
 
-    // The command-button array. Pages and panels created elsewhere register their buttons so
-    // that every button is reached through the same array.
+    // The command-button array. The subsystems build the buttons of their pages and panels
+    // here too, so that every button is reached through the same array and dispatcher.
     PictureButton* CommandOp(int index) const;
     const std::map<int, PictureButton*>& commandButtons() const { return commandButtons_; }
     PictureButton* createCommandButton(int index, QWidget* surface, const QRect& place,
@@ -80,9 +74,16 @@ class Form1 : public QWidget {
     QString titleText(int index) const;
 
     // Small panels over the record list: `PictureGSubMenu(0)` is the count strip, 1 to 6 the
-    // panels of bulk copy, bulk delete, group name, sort, honorifics and condition check.
+    // panels of bulk copy, bulk delete, group name, sort, honorifics and condition check
+    // (design::panel). Each comes with its title and close button; the subsystem that owns a
+    // panel adds its controls onto it.
     QWidget* PictureGSubMenu(int index) const { return panels_.at(index); }
-    static constexpr int kSmallPanelCount = 6;
+    static constexpr int kSmallPanelCount = design::panel::kCount;
+
+    // A page drawn over the whole window (the settings page, the print page): the subsystem
+    // that owns it builds it on the form, and the form keeps it hidden until it is shown.
+    void addPage(QWidget* page, const QString& name);
+    const QList<QWidget*>& pages() const { return pages_; }
 
     // The sorted list is shown in place of the record list while a sort is active.
     bool sortedListShown() const;
@@ -112,10 +113,6 @@ class Form1 : public QWidget {
     // The field choices of the sort panel and of the condition check panel.
     QComboBox* ComboNarabi = nullptr;
     QComboBox* ComboSearchCheck = nullptr;
-    // The settings page drawn over the window; it needs the program's services, so the
-    // program creates it on this form.
-    printing::SettingsPage* PictureLPO = nullptr;
-
     // The check menu and the group menu with their items.
     QMenu* menuCheck = nullptr;
     std::array<QAction*, 4> mCheck{};  // 1 to 3
@@ -124,6 +121,8 @@ class Form1 : public QWidget {
     std::array<QAction*, 4> mGro{};   // 0 to 3
 
   signals:
+    // A button joined the command-button array.
+    void commandButtonCreated(int index);
     // The text of an edit field changed (by typing, pasting or code).
     void fieldChanged(int index);
     // The text of a title box changed (typed or chosen from its list).
@@ -155,6 +154,7 @@ class Form1 : public QWidget {
     std::array<QWidget*, kFieldCount> fields_{};
     std::array<QComboBox*, 2> titleBoxes_{};
     std::array<QWidget*, kSmallPanelCount + 1> panels_{};
+    QList<QWidget*> pages_;
 };
 
 }  // namespace addressbook::window

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/widgets/ThemeIcon.h"
+
 namespace addressbook::window {
 
 PictureButton::PictureButton(int index, const QString& iconName, const QString& caption,
@@ -15,9 +17,9 @@ PictureButton::PictureButton(int index, const QString& iconName, const QString& 
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    // Qt delivers the release to the widget that received the press, so this is the release
-    // of a button pressed on this picture even when the pointer has left it meanwhile.
-    emit released(index_, event->button());
+    // Qt delivers the release to the widget that received the press; as with a click, moving
+    // the pointer off the picture before releasing gives up the command.
+    if (rect().contains(event->position().toPoint())) emit released(index_, event->button());
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
@@ -39,23 +41,23 @@ void PictureButton::drawPicture() {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QIcon icon = iconName_.isEmpty() ? QIcon() : QIcon::fromTheme(iconName_);
     const bool tall = area.height() >= 40;
-    QRect textArea = rect().adjusted(1, 1, -1, -1);
-    if (!icon.isNull() && tall) {
+    const QIcon icon = iconName_.isEmpty() || !tall ? QIcon() : QIcon::fromTheme(iconName_);
+    const QColor textColour(0x20, 0x30, 0x20);
+    if (icon.isNull()) {
+        const platform::widgets::TileLook look{QColor(0xF4, 0xFF, 0xF4), QColor(0x60, 0x90, 0x60),
+                                               textColour, tall ? 0.2 : 0.5, false};
+        platform::widgets::DrawTile(painter, rect(), caption_, look);
+    } else {
         const int side = qMin(area.width(), area.height()) / 2;
         icon.paint(&painter, QRect((area.width() - side) / 2, 3, side, side));
-        textArea.setTop(side + 4);
-    } else {
-        painter.setPen(QColor(0x60, 0x90, 0x60));
-        painter.setBrush(QColor(0xF4, 0xFF, 0xF4));
-        painter.drawRoundedRect(rect().adjusted(1, 1, -2, -2), 3, 3);
+        QFont small = font();
+        small.setPointSizeF(7.5);
+        painter.setFont(small);
+        painter.setPen(textColour);
+        painter.drawText(rect().adjusted(1, side + 4, -1, -1), Qt::AlignCenter | Qt::TextWordWrap,
+                         caption_);
     }
-    QFont small = font();
-    small.setPointSizeF(tall ? 7.5 : 7.0);
-    painter.setFont(small);
-    painter.setPen(QColor(0x20, 0x30, 0x20));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
     painter.end();
     setPixmap(picture);
 }

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -58,12 +57,6 @@ RecordEditing::RecordEditing(Form1& form, const AppContext& context, RecordList&
         form_.Text1(index)->installEventFilter(this);
     for (int index = 0; index < 2; ++index) form_.ComboKEISYOU(index)->installEventFilter(this);
 }
-
-void RecordEditing::setAutoSaveOffSource(std::function<bool()> autoSaveOff) {
-    autoSaveOff_ = std::move(autoSaveOff);
-}
-
-bool RecordEditing::autoSaveOn() const { return !autoSaveOff_ || !autoSaveOff_(); }
 
 Record RecordEditing::recordOnScreen() const {
     Record record;

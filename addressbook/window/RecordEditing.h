@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 #include "store/Record.h"
 
 namespace addressbook::window {
@@ -31,10 +29,10 @@ class RecordEditing : public QObject {
     bool saveSuspended() const { return saveSuspended_; }
     void setSaveSuspended(bool suspended) { saveSuspended_ = suspended; }
 
-    // Where the auto-save option is read: true means auto-save is off. Off is never assumed
-    // until a source is given.
-    void setAutoSaveOffSource(std::function<bool()> autoSaveOff);
-    bool autoSaveOn() const;
+    // Auto-save stores every change of a stored record at once; it is on until the settings
+    // turn it off.
+    void setAutoSave(bool on) { autoSave_ = on; }
+    bool autoSaveOn() const { return autoSave_; }
 
     store::Record recordOnScreen() const;
     void LoadRecord(const QString& path);
@@ -85,7 +83,7 @@ class RecordEditing : public QObject {
     bool saveSuspended_ = false;
     // Above zero while the editor itself rewrites fields: their change reactions do not run.
     int quiet_ = 0;
-    std::function<bool()> autoSaveOff_;
+    bool autoSave_ = true;
 };
 
 }  // namespace addressbook::window

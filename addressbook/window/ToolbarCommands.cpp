@@ -4,9 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
-#include <QToolButton>
 
-#include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/PictureButton.h"
@@ -17,10 +15,7 @@
 namespace addressbook::window {
 namespace {
 
-// The close buttons 31 to 36 belong to the small panels 1 to 6.
-constexpr int kFirstPanelCloseButton = 31;
-constexpr int kConverterButton = 3;
-constexpr int kSettingsBackButton = 4;
+namespace button = design::button;
 
 }  // namespace
 
@@ -28,8 +23,9 @@ ToolbarCommands::ToolbarCommands(Form1& form, platform::system::SystemShell& she
                                  RecordList& list, RecordEditing& editing)
     : form_(form), shell_(shell) {
     for (const auto& [index, button] : form_.commandButtons()) connectButton(index);
+    // The subsystems build the buttons of their pages and panels later.
+    connect(&form_, &Form1::commandButtonCreated, this, &ToolbarCommands::connectButton);
     addWindowCommands(list, editing);
-    addSettingsPageCommands();
 }
 
 void ToolbarCommands::connectButton(int index) {
@@ -42,40 +38,22 @@ void ToolbarCommands::connectButton(int index) {
 }
 
 void ToolbarCommands::addWindowCommands(RecordList& list, RecordEditing& editing) {
-    setCommand(50, [this](Qt::MouseButton) { popUpAtPointer(*form_.menuCheck); });
-    setCommand(20, [&editing](Qt::MouseButton) { editing.DeleteRecord(); });
-    setCommand(8, [&editing](Qt::MouseButton) { editing.StartNewRecord(); });
-    setCommand(9, [&editing](Qt::MouseButton) { editing.CopyRecordToClipboard(); });
-    setCommand(10, [&editing](Qt::MouseButton) { editing.RegisterRecord(); });
-    setCommand(23, [this, &list](Qt::MouseButton) {
+    setCommand(button::kCheckMenu, [this](Qt::MouseButton) { popUpAtPointer(*form_.menuCheck); });
+    setCommand(button::kDelete, [&editing](Qt::MouseButton) { editing.DeleteRecord(); });
+    setCommand(button::kClear, [&editing](Qt::MouseButton) { editing.StartNewRecord(); });
+    setCommand(button::kCopy, [&editing](Qt::MouseButton) { editing.CopyRecordToClipboard(); });
+    setCommand(button::kSave, [&editing](Qt::MouseButton) { editing.RegisterRecord(); });
+    setCommand(button::kGroupMenu, [this, &list](Qt::MouseButton) {
         list.HideSmallPanels();
         popUpAtPointer(*form_.menuGroup);
     });
-    setCommand(25,
+    setCommand(button::kMemoToTop,
                [&editing](Qt::MouseButton) { editing.CopyMemo(RecordEditing::MemoPlace::Top); });
-    setCommand(26,
+    setCommand(button::kMemoToBottom,
                [&editing](Qt::MouseButton) { editing.CopyMemo(RecordEditing::MemoPlace::Bottom); });
     for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
-        setCommand(kFirstPanelCloseButton + panel - 1,
+        setCommand(button::kFirstPanelClose + panel - 1,
                    [this, panel](Qt::MouseButton) { form_.PictureGSubMenu(panel)->hide(); });
-}
-
-// The settings page reports its own two buttons; the page is shown and hidden from here.
-void ToolbarCommands::addSettingsPageCommands() {
-    printing::SettingsPage* page = form_.PictureLPO;
-    if (!page) return;
-    connect(page, &printing::SettingsPage::commandReleased, this, &ToolbarCommands::RunCommand);
-    connect(page, &printing::SettingsPage::commandHovered, this, [this, page](int index) {
-        if (QWidget* button = page->CommandOp(index)) ShowHighlight(*button);
-    });
-    for (int index : {kConverterButton, kSettingsBackButton})
-        if (QWidget* button = page->CommandOp(index)) button->installEventFilter(this);
-    setCommand(kConverterButton, [page](Qt::MouseButton) { page->LaunchConverter(); });
-    setCommand(kSettingsBackButton, [page](Qt::MouseButton) { page->hide(); });
-    setCommand(6, [page](Qt::MouseButton) {
-        page->show();
-        page->raise();
-    });
 }
 
 void ToolbarCommands::RunCommand(int index, Qt::MouseButton button) {

@@ -48,15 +48,12 @@ class ToolbarCommands : public QObject {
     // The shape shown at the moment, nullptr when none is.
     HighlightShape* currentHighlight() const { return current_; }
 
-    // Connects a button that was added to the form's array after construction.
-    void connectButton(int index);
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void connectButton(int index);
     void addWindowCommands(RecordList& list, RecordEditing& editing);
-    void addSettingsPageCommands();
     // Opens a pop-up menu of the form at the pointer.
     static void popUpAtPointer(QMenu& menu);
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 
 int wmain() {
     std::wstring log(MAX_PATH, L'\0');

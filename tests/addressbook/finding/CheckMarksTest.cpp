@@ -11,13 +11,15 @@
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordSorting.h"
+#include "addressbook/window/VisibleList.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
+using addressbook::StartUpResult;
 using addressbook::finding::CheckMarks;
 using addressbook::finding::MarkChange;
-using addressbook::window::StartUpResult;
 using store::Record;
 using testsupport::AddressBookFixture;
 using testsupport::SampleRecord;
@@ -200,14 +202,20 @@ TEST_F(CheckMarksTest, TheSortedListKeepsTheToggledEntryInPlace) {
     EXPECT_EQ(book.countLine(), QStringLiteral("3件(■2件 □1件)"));
 }
 
+// Counts the sorts asked of the sorted list.
+struct CountingSorter : addressbook::window::RecordSorting {
+    void SortRecords() override { ++sorts; }
+    int sorts = 0;
+};
+
 TEST_F(CheckMarksTest, WithTheSortedListShownBulkMarksWalkTheRecordListAndSortAgain) {
     store(Names({"□  A", "□  B"}));
     showSortedList(Names({"□  B"}));
-    int sorts = 0;
-    marks->setSortRecords([&] { ++sorts; });
+    CountingSorter sorter;
+    book.book().visibleList().setSorting(&sorter);
     marks->CheckAll();
     EXPECT_EQ(book.files(0), Names({"■  A", "■  B"}));
-    EXPECT_EQ(sorts, 1);
+    EXPECT_EQ(sorter.sorts, 1);
 }
 
 TEST_F(CheckMarksTest, TheConditionCheckItemOpensItsPanelAtTheFieldBox) {

@@ -9,6 +9,7 @@
 
 #include "addressbook/printing/SettingsFile.h"
 #include "addressbook/printing/SettingsPage.h"
+#include "addressbook/window/Form1.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLines.h"
 #include "store/FieldNames.h"
@@ -58,13 +59,15 @@ QStringList Entries(const QComboBox& box) {
 
 // One start of the program: the page with its font list as start-up fills it, over a host.
 struct Session {
-    explicit Session(testsupport::FakeSystemShell& shell) : page(host, dialogs, shell) {
+    explicit Session(testsupport::FakeSystemShell& shell)
+        : page(*new SettingsPage(form, host, dialogs, shell)) {
         page.FillFontList(kFonts, host.printingFont);
         host.calls.clear();
     }
     testsupport::FakeSettingsHost host;
     testsupport::ScriptedDialogs dialogs;
-    SettingsPage page;
+    addressbook::window::Form1 form;
+    SettingsPage& page;
 };
 
 class SettingsFileTest : public ::testing::Test {

@@ -9,14 +9,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QToolButton>
 
-#include "addressbook/printing/CompanionLaunch.h"
 #include "addressbook/printing/PrintingFonts.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/printing/SheetDiagram.h"
+#include "addressbook/printing/ShortcutHelper.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/PictureButton.h"
 #include "tests/addressbook/printing/FakeSettingsHost.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -39,7 +39,8 @@ class SettingsPageTest : public ::testing::Test {
     testsupport::FakeSystemShell shell{temp.path()};
     testsupport::FakeSettingsHost host;
     testsupport::ScriptedDialogs dialogs;
-    SettingsPage page{host, dialogs, shell};
+    addressbook::window::Form1 form;
+    SettingsPage& page = *new SettingsPage(form, host, dialogs, shell);
 };
 
 TEST_F(SettingsPageTest, ShortcutToggleCreatesThenDeletesThroughTheHelper) {
@@ -71,30 +72,6 @@ TEST(ShortcutHelperArgument, FollowsTheHelpersCommandLine) {
               "1,\"/home/u/Desktop/Kumohaneアドレス２７.lnk\",\"/opt/kumo/rupina\"");
     EXPECT_EQ(ShortcutHelperArgument(false, "/home/u/Desktop/", "/opt/kumo", "rupina"),
               "-1,\"/home/u/Desktop/Kumohaneアドレス２７.lnk\",\"/opt/kumo/rupina\"");
-}
-
-TEST_F(SettingsPageTest, ConverterStartsFromTheProgramFolderWhenInstalled) {
-    temp.write("program/towaro", "#!/bin/sh\n");
-    page.LaunchConverter();
-    EXPECT_EQ(shell.started,
-              (QList<StartedProgram>{{shell.program + "/towaro", {}, shell.program}}));
-    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
-              QFileInfo(shell.program).canonicalFilePath());
-    EXPECT_TRUE(dialogs.messages().isEmpty());
-}
-
-TEST_F(SettingsPageTest, MissingConverterOffersTheInstallation) {
-    const Message offer{
-        QStringLiteral("トワロ をインストールする必要があります。\r\nインストールしますか？"),
-        kCaption, MessageIcon::None, MessageButtons::YesNo, Answer::Yes};
-    dialogs.answer(Answer::No);
-    page.LaunchConverter();
-    EXPECT_TRUE(shell.opened.isEmpty());
-    dialogs.answer(Answer::Yes);
-    page.LaunchConverter();
-    EXPECT_EQ(dialogs.messages(), (QList<Message>{offer, offer}));
-    EXPECT_EQ(shell.opened, QStringList{kMakerHomePage});
-    EXPECT_TRUE(shell.started.isEmpty());
 }
 
 TEST_F(SettingsPageTest, AutoSaveClicksShowTheirNotices) {
@@ -154,32 +131,6 @@ TEST_F(SettingsPageTest, PrintItemListKeepsItsSelectionWhenRebuilt) {
     EXPECT_EQ(page.ComboD->itemText(11), "電話(1)");
 }
 
-TEST_F(SettingsPageTest, CommandButtonsReportTheHoverAndAnyMouseButtonReleasedOverThem) {
-    QList<std::pair<int, Qt::MouseButton>> released;
-    QObject::connect(&page, &SettingsPage::commandReleased, [&](int index, Qt::MouseButton button) {
-        released.append({index, button});
-    });
-    QList<int> hovered;
-    QObject::connect(&page, &SettingsPage::commandHovered, [&](int index) { hovered << index; });
-    const auto send = [](QToolButton* button, QEvent::Type type, QPoint at, Qt::MouseButton which) {
-        QMouseEvent event(type, at, button->mapToGlobal(at), which, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &event);
-    };
-    const auto release = [&](QToolButton* button, QPoint at, Qt::MouseButton which) {
-        send(button, QEvent::MouseButtonRelease, at, which);
-    };
-    send(page.CommandOp(4), QEvent::MouseMove, {5, 5}, Qt::NoButton);
-    EXPECT_EQ(hovered, QList<int>{4});
-    release(page.CommandOp(3), {5, 5}, Qt::LeftButton);
-    release(page.CommandOp(4), {5, 5}, Qt::RightButton);
-    release(page.CommandOp(4), {-5, 5}, Qt::LeftButton);  // released beside the button
-    EXPECT_EQ(released,
-              (QList<std::pair<int, Qt::MouseButton>>{{3, Qt::LeftButton}, {4, Qt::RightButton}}));
-    EXPECT_EQ(page.CommandOp(3)->toolTip(), "アドレスデータをインポート、エクスポートします");
-    EXPECT_EQ(page.CommandOp(4)->toolTip(), "戻る");
-    EXPECT_EQ(page.CommandOp(5), nullptr);
-}
-
 TEST_F(SettingsPageTest, PageLayoutCentresThePanelBelowTheTitleBar) {
     page.LayOutPage({1000, 700}, true);
     EXPECT_EQ(page.size(), QSize(1000, 700));
@@ -188,11 +139,11 @@ TEST_F(SettingsPageTest, PageLayoutCentresThePanelBelowTheTitleBar) {
     EXPECT_EQ(panel.left(), (1000 - panel.width()) / 2);
     EXPECT_EQ(panel.top(), 48 + (700 - 48 - panel.height()) / 2);
     const int margin = qRound(3.4 * page.logicalDpiX() / 25.4);
-    EXPECT_EQ(page.CommandOp(4)->geometry().right() + 1, 1000 - margin);
+    EXPECT_EQ(form.CommandOp(4)->geometry().right() + 1, 1000 - margin);
 
     page.LayOutPage({700, 500}, false);
-    EXPECT_EQ(page.CommandOp(4)->pos(), QPoint(728, 0));
-    EXPECT_EQ(page.CommandOp(3)->pos(), QPoint(8, 0));
+    EXPECT_EQ(form.CommandOp(4)->pos(), QPoint(728, 0));
+    EXPECT_EQ(form.CommandOp(3)->pos(), QPoint(8, 0));
 }
 
 TEST_F(SettingsPageTest, SheetDiagramHoldsItsSixBoxesApartAndDrawsTheSheet) {

@@ -13,7 +13,7 @@
 namespace testsupport {
 
 using addressbook::AddressBookProgram;
-using addressbook::window::StartUpResult;
+using addressbook::StartUpResult;
 using platform::system::JoinPath;
 
 AddressBookFixture::AddressBookFixture()

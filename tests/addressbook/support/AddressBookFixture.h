@@ -35,11 +35,11 @@ class AddressBookFixture {
     ~AddressBookFixture();
 
     // Builds the form and runs the start-up sequence; shows the form when it is running.
-    addressbook::window::StartUpResult start(const QStringList& arguments = {});
+    addressbook::StartUpResult start(const QStringList& arguments = {});
     // Closes the window as the user does (the shutdown sequence runs).
     void close();
     // Ends this program and starts it again on the same folders.
-    addressbook::window::StartUpResult restart(const QStringList& arguments = {});
+    addressbook::StartUpResult restart(const QStringList& arguments = {});
 
     addressbook::window::AddressBook& book() { return program_->window(); }
     addressbook::AddressBookProgram& program() { return *program_; }

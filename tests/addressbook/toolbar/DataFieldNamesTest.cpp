@@ -8,9 +8,9 @@
 #include "addressbook/window/DataFieldNames.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
+using addressbook::StartUpResult;
 using addressbook::window::DataFieldNames;
 using addressbook::window::kMainCaption;
-using addressbook::window::StartUpResult;
 using testsupport::AddressBookFixture;
 
 namespace {
@@ -37,7 +37,7 @@ class DataFieldNamesTest : public ::testing::Test {
         return {printItems().currentIndex(), book.form().ComboNarabi->currentIndex(),
                 book.form().ComboSearchCheck->currentIndex()};
     }
-    QComboBox& printItems() { return *book.form().PictureLPO->ComboD; }
+    QComboBox& printItems() { return *book.program().settingsPage().ComboD; }
 
     AddressBookFixture book;
     DataFieldNames* names = nullptr;

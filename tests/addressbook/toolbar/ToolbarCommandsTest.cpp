@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QToolButton>
 
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/FileListBox.h"
@@ -17,7 +16,7 @@
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
-using addressbook::window::StartUpResult;
+using addressbook::StartUpResult;
 using addressbook::window::ToolbarCommands;
 using platform::dialogs::Answer;
 using store::Record;
@@ -138,22 +137,42 @@ TEST_F(Toolbar, TheHighlightFollowsThePointerFromSurfaceToSurface) {
 
 TEST_F(Toolbar, TheSettingsPageButtonsShowHideAndHighlightThePage) {
     click(button(6), Qt::LeftButton);
-    addressbook::printing::SettingsPage& page = *book.form().PictureLPO;
+    addressbook::printing::SettingsPage& page = book.program().settingsPage();
     ASSERT_TRUE(page.isVisible());
 
-    QToolButton& back = *page.CommandOp(4);
+    QWidget& back = button(4);
     pointAt(back);
     EXPECT_EQ(shownShapes(), QList{2});
     EXPECT_EQ(shapePlace(2), placeOf(back));
 
     book.dialogs.answer(Answer::No);
-    click(*page.CommandOp(3), Qt::RightButton);
+    click(button(3), Qt::RightButton);
     EXPECT_EQ(
         book.lastMessage().text,
         QStringLiteral("トワロ をインストールする必要があります。\r\nインストールしますか？"));
 
     click(back, Qt::LeftButton);
     EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(Toolbar, TheSettingsPageButtonsRunOnAnyMouseButtonReleasedOverThem) {
+    click(button(6), Qt::LeftButton);
+    EXPECT_EQ(button(3).toolTip(), "アドレスデータをインポート、エクスポートします");
+    EXPECT_EQ(button(4).toolTip(), "戻る");
+    EXPECT_EQ(book.form().CommandOp(5), nullptr);
+
+    // Released beside the button after pressing on it: nothing runs.
+    const QPointF beside(-5, 5);
+    QMouseEvent release(QEvent::MouseButtonRelease, beside, button(4).mapToGlobal(beside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button(4), &release);
+    EXPECT_TRUE(book.program().settingsPage().isVisible());
+
+    book.dialogs.answer(Answer::No);
+    click(button(3), Qt::LeftButton);
+    EXPECT_EQ(book.dialogs.messages().size(), 1);
+    click(button(4), Qt::RightButton);
+    EXPECT_FALSE(book.program().settingsPage().isVisible());
 }
 
 TEST_F(Toolbar, TheCheckButtonOpensTheCheckMenuAtThePointer) {

@@ -9,7 +9,7 @@
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
-using addressbook::window::StartUpResult;
+using addressbook::StartUpResult;
 using store::Record;
 using testsupport::AddressBookFixture;
 using testsupport::SampleRecord;

@@ -15,8 +15,8 @@
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
+using addressbook::StartUpResult;
 using addressbook::window::RecordEditing;
-using addressbook::window::StartUpResult;
 using platform::dialogs::Answer;
 using platform::dialogs::Message;
 using platform::dialogs::MessageButtons;
@@ -82,7 +82,7 @@ TEST_F(AutoSave, LineBreaksPastedIntoASingleLineFieldAreRemovedOnScreenAndOnDisk
 TEST_F(AutoSave, TheSettingsPageTurnsItOffAndOnWithItsNotices) {
     openStored();
     const QByteArray before = storedBytes();
-    QCheckBox* autoSaveOff = book.book().settingsPage().CheckAutoSave;
+    QCheckBox* autoSaveOff = book.program().settingsPage().CheckAutoSave;
     autoSaveOff->click();
     book.type(Record::Address1, QStringLiteral("大阪府"));
     EXPECT_EQ(storedBytes(), before);

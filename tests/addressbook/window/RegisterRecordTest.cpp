@@ -7,7 +7,7 @@
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
-using addressbook::window::StartUpResult;
+using addressbook::StartUpResult;
 using platform::dialogs::Answer;
 using platform::dialogs::Message;
 using platform::dialogs::MessageButtons;
@@ -84,7 +84,7 @@ TEST_F(RegisterRecord, AForbiddenCharacterMakesTheNameFullWidth) {
 TEST_F(RegisterRecord, AnUnchangedStoredRecordIsOverwrittenOnYes) {
     store(QStringLiteral("□  ABC"), SampleRecord(QStringLiteral("ABC"), QStringLiteral("旧住所")));
     book.select(QStringLiteral("□  ABC"));
-    book.editing().setAutoSaveOffSource([] { return true; });
+    book.editing().setAutoSave(false);
     book.type(Record::Address1, QStringLiteral("新住所"));
     book.dialogs.answer(Answer::Yes);
     book.editing().RegisterRecord();

@@ -15,7 +15,7 @@
 #include "store/GroupNames.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
-using addressbook::window::StartUpResult;
+using addressbook::StartUpResult;
 using platform::dialogs::MessageIcon;
 using store::DefaultGroupNames;
 using testsupport::AddressBookFixture;
@@ -133,7 +133,7 @@ TEST(StartUp, ClosingWritesTheSettingsFileAndTheNextStartAppliesIt) {
     AddressBookFixture book;
     ASSERT_EQ(book.start(), StartUpResult::Running);
     book.form().Label1(15)->setText(QStringLiteral("顧客番号"));
-    book.book().settingsPage().CheckAutoSave->click();
+    book.program().settingsPage().CheckAutoSave->click();
     book.dialogs.clear();
     book.close();
 
@@ -147,7 +147,7 @@ TEST(StartUp, ClosingWritesTheSettingsFileAndTheNextStartAppliesIt) {
 
     ASSERT_EQ(book.restart(), StartUpResult::Running);
     EXPECT_EQ(book.form().Label1(15)->text(), QStringLiteral("顧客番号"));
-    EXPECT_EQ(book.book().settingsPage().ComboD->itemText(3), QStringLiteral("顧客番号"));
+    EXPECT_EQ(book.program().settingsPage().ComboD->itemText(3), QStringLiteral("顧客番号"));
     EXPECT_FALSE(book.editing().autoSaveOn());
     ASSERT_EQ(book.dialogs.messages().size(), 1);
     EXPECT_TRUE(book.lastMessage().text.startsWith(QStringLiteral("自動保存機能：OFF")));

@@ -2,13 +2,9 @@
 
 #include <QString>
 
-#include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
 
 namespace addressbook::printing {
-
-// The maker's home page, opened when the user agrees to install a missing program.
-inline const QString kMakerHomePage = QStringLiteral("https://www.kumohane.jp/");
 
 // The argument the desktop-shortcut helper receives: "-" when deleting, the digit 1 (the
 // desktop), the shortcut path in double quotes and the target program in double quotes,
@@ -22,10 +18,5 @@ QString RunningProgramFileName();
 // Starts the shortcut helper from the program folder to create or delete the desktop shortcut
 // of the running program, without waiting. A helper that cannot be started changes nothing.
 void StartShortcutHelper(platform::system::SystemShell& shell, bool create);
-
-// Makes the program folder current and starts the converter there without an argument; when it
-// is missing, offers its installation and opens the maker's home page on Yes.
-void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,
-                     const QString& caption);
 
 }  // namespace addressbook::printing

@@ -3,15 +3,19 @@
 #include "addressbook/printing/SettingsHost.h"
 
 namespace addressbook::window {
-
 class Form1;
+class VisibleList;
 struct AppContext;
+}  // namespace addressbook::window
+
+namespace addressbook {
 
 // The main form's side of the settings file: the data field names, the honorific titles, the
 // sort state and the measuring label, read from and applied to the form's controls.
 class FormSettingsHost : public printing::SettingsHost {
   public:
-    FormSettingsHost(Form1& form, const AppContext& context);
+    FormSettingsHost(window::Form1& form, const window::AppContext& context,
+                     window::VisibleList& visibleList);
 
     QString windowCaption() const override;
     QStringList dataFieldNames() const override;
@@ -26,14 +30,15 @@ class FormSettingsHost : public printing::SettingsHost {
     std::optional<int> shownSortKey() const override { return std::nullopt; }
     void selectSortKey(int) override {}
     void selectRecordListEntry(int index) override;
-    void SortRecords() override {}
+    void SortRecords() override;
     bool startedWithArgument() const override;
     void setPrintingFontName(const QString& family) override;
 
   private:
-    Form1& form_;
-    const AppContext& context_;
+    window::Form1& form_;
+    const window::AppContext& context_;
+    window::VisibleList& visibleList_;
     int sortKind_ = 0;
 };
 
-}  // namespace addressbook::window
+}  // namespace addressbook

@@ -1,4 +1,4 @@
-#include "addressbook/window/Lifecycle.h"
+#include "addressbook/program/Lifecycle.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,8 +20,11 @@
 #include "store/GroupNames.h"
 #include "store/Record.h"
 
-namespace addressbook::window {
+namespace addressbook {
 namespace {
+
+using window::Form1;
+using window::kMainCaption;
 
 constexpr int kDropDownHeight = 385;
 
@@ -39,13 +42,15 @@ void CentreOver(QWidget& panel, const QWidget& over) {
 
 }  // namespace
 
-Lifecycle::Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
-                     printing::SettingsHost& settingsHost, DataFieldNames& dataFieldNames)
+Lifecycle::Lifecycle(Form1& form, window::AppContext& context, window::GroupNamesBox& groupNames,
+                     window::DataFieldNames& dataFieldNames, printing::SettingsPage& settingsPage,
+                     printing::SettingsHost& settingsHost)
     : form_(form),
       context_(context),
       groupNames_(groupNames),
-      settingsHost_(settingsHost),
-      dataFieldNames_(dataFieldNames) {
+      dataFieldNames_(dataFieldNames),
+      settingsPage_(settingsPage),
+      settingsHost_(settingsHost) {
     connect(&form_, &Form1::closing, this, &Lifecycle::ShutDown);
 }
 
@@ -64,7 +69,7 @@ StartUpResult Lifecycle::StartUp() {
 
     prepareControls();
     context_.dataRoot = store::ResolveDataRoot(context_.shell);
-    printing::SettingsPage& settingsPage = *form_.PictureLPO;
+    printing::SettingsPage& settingsPage = settingsPage_;
     settingsPage.FillFontList(printing::InstalledPrintingFonts(),
                               form_.LabelName2->font().family());
 
@@ -82,7 +87,8 @@ StartUpResult Lifecycle::StartUp() {
 
     for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
         CentreOver(*form_.PictureGSubMenu(panel), *form_.FileG);
-    for (int label = 13; label <= 22; ++label)
+    for (int label = window::design::label::kFirstData; label <= window::design::label::kLastData;
+         ++label)
         form_.Label1(label)->setToolTip(
             QStringLiteral("ダブルクリックすると、この項目名称を変更できます"));
 
@@ -93,7 +99,7 @@ StartUpResult Lifecycle::StartUp() {
     }
 
     groupNames_.LoadGroupNames();
-    dataFieldNames_.RebuildPrintItemList();
+    settingsPage.RebuildPrintItemList(dataFieldNames_.names());
     dataFieldNames_.RebuildFieldLists();
     printing::LoadSettings(settingsPage, settingsHost_, context_.settingsFilePath);
     // The field lists carry the names the settings file gave the data fields.
@@ -129,9 +135,9 @@ void Lifecycle::ShutDown() {
         context_.dialogs.warn(QStringLiteral("グループ名称を保存できませんでした。\r\n%1")
                                   .arg(store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
                               kMainCaption);
-    printing::SaveSettings(*form_.PictureLPO, settingsHost_, context_.settingsFilePath,
+    printing::SaveSettings(settingsPage_, settingsHost_, context_.settingsFilePath,
                            context_.dialogs);
     QCoreApplication::quit();
 }
 
-}  // namespace addressbook::window
+}  // namespace addressbook

@@ -1,5 +1,5 @@
 // The entry point of the helper programs. They set no result code.
-#include "registration/common/HelperMain.h"
+#include "helpers/HelperMain.h"
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t* argv[]) {

@@ -1,4 +1,4 @@
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 
 namespace helpers {
 

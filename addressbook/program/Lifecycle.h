@@ -10,14 +10,17 @@ class SingleInstanceLock;
 
 namespace addressbook::printing {
 class SettingsHost;
-}
+class SettingsPage;
+}  // namespace addressbook::printing
 
 namespace addressbook::window {
-
 class DataFieldNames;
 class Form1;
 class GroupNamesBox;
 struct AppContext;
+}  // namespace addressbook::window
+
+namespace addressbook {
 
 enum class StartUpResult {
     // The window is ready to be shown.
@@ -33,8 +36,9 @@ enum class StartUpResult {
 class Lifecycle : public QObject {
     Q_OBJECT
   public:
-    Lifecycle(Form1& form, AppContext& context, GroupNamesBox& groupNames,
-              printing::SettingsHost& settingsHost, DataFieldNames& dataFieldNames);
+    Lifecycle(window::Form1& form, window::AppContext& context, window::GroupNamesBox& groupNames,
+              window::DataFieldNames& dataFieldNames, printing::SettingsPage& settingsPage,
+              printing::SettingsHost& settingsHost);
     ~Lifecycle() override;
 
     StartUpResult StartUp();
@@ -45,14 +49,15 @@ class Lifecycle : public QObject {
     void prepareControls();
     void reportFolderFailure(const QString& error);
 
-    Form1& form_;
-    AppContext& context_;
-    GroupNamesBox& groupNames_;
+    window::Form1& form_;
+    window::AppContext& context_;
+    window::GroupNamesBox& groupNames_;
+    window::DataFieldNames& dataFieldNames_;
+    printing::SettingsPage& settingsPage_;
     printing::SettingsHost& settingsHost_;
-    DataFieldNames& dataFieldNames_;
     std::unique_ptr<platform::system::SingleInstanceLock> instanceLock_;
     bool started_ = false;
     bool shutDown_ = false;
 };
 
-}  // namespace addressbook::window
+}  // namespace addressbook

@@ -1,4 +1,4 @@
-#include "registration/common/LinuxFiles.h"
+#include "helpers/LinuxFiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

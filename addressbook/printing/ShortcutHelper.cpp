@@ -1,7 +1,6 @@
-#include "addressbook/printing/CompanionLaunch.h"
+#include "addressbook/printing/ShortcutHelper.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include "platform/text/CharacterForms.h"
@@ -35,22 +34,6 @@ void StartShortcutHelper(platform::system::SystemShell& shell, bool create) {
                        {ShortcutHelperArgument(create, shell.desktopFolder(), programFolder,
                                                RunningProgramFileName())},
                        programFolder);
-}
-
-void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,
-                     const QString& caption) {
-    const QString programFolder = shell.programFolder();
-    QDir::setCurrent(programFolder);
-    const QString converter = JoinPath(programFolder, ProgramFileName(QStringLiteral("towaro")));
-    if (QFileInfo(converter).isFile()) {
-        shell.startProgram(converter, {}, programFolder);
-        return;
-    }
-    using namespace platform::dialogs;
-    const Answer answer = dialogs.showMessage(
-        {QStringLiteral("トワロ をインストールする必要があります。\r\nインストールしますか？"),
-         caption, MessageIcon::None, MessageButtons::YesNo, Answer::Yes});
-    if (answer == Answer::Yes) shell.openWithHandler(kMakerHomePage);
 }
 
 }  // namespace addressbook::printing

@@ -1,4 +1,4 @@
-#include "addressbook/window/FormSettingsHost.h"
+#include "addressbook/program/FormSettingsHost.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -7,19 +7,21 @@
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/VisibleList.h"
 #include "store/FieldNames.h"
 
-namespace addressbook::window {
+namespace addressbook {
 namespace {
 
-constexpr int kFirstDataLabel = 13;
+constexpr int kFirstDataLabel = window::design::label::kFirstData;
 
 }  // namespace
 
-FormSettingsHost::FormSettingsHost(Form1& form, const AppContext& context)
-    : form_(form), context_(context) {}
+FormSettingsHost::FormSettingsHost(window::Form1& form, const window::AppContext& context,
+                                   window::VisibleList& visibleList)
+    : form_(form), context_(context), visibleList_(visibleList) {}
 
-QString FormSettingsHost::windowCaption() const { return kMainCaption; }
+QString FormSettingsHost::windowCaption() const { return window::kMainCaption; }
 
 QStringList FormSettingsHost::dataFieldNames() const {
     QStringList names;
@@ -49,6 +51,10 @@ void FormSettingsHost::selectRecordListEntry(int index) {
     if (index >= 0 && index < form_.FileG->count()) form_.FileG->setSelectedIndex(index);
 }
 
+// The sorted list is shown again when the finding subsystem's sorter is wired to the visible
+// list; the sort itself belongs there.
+void FormSettingsHost::SortRecords() { visibleList_.Sort(); }
+
 bool FormSettingsHost::startedWithArgument() const { return !context_.arguments.isEmpty(); }
 
 void FormSettingsHost::setPrintingFontName(const QString& family) {
@@ -58,4 +64,4 @@ void FormSettingsHost::setPrintingFontName(const QString& family) {
     form_.LabelName2->adjustSize();
 }
 
-}  // namespace addressbook::window
+}  // namespace addressbook

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "registration/common/HelperText.h"
+#include "helpers/HelperText.h"
 
 namespace helpers {
 

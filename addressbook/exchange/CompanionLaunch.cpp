@@ -1,0 +1,27 @@
+#include "addressbook/exchange/CompanionLaunch.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace addressbook::exchange {
+
+using platform::system::JoinPath;
+using platform::system::ProgramFileName;
+
+void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,
+                     const QString& caption) {
+    const QString programFolder = shell.programFolder();
+    QDir::setCurrent(programFolder);
+    const QString converter = JoinPath(programFolder, ProgramFileName(QStringLiteral("towaro")));
+    if (QFileInfo(converter).isFile()) {
+        shell.startProgram(converter, {}, programFolder);
+        return;
+    }
+    using namespace platform::dialogs;
+    const Answer answer = dialogs.showMessage(
+        {QStringLiteral("トワロ をインストールする必要があります。\r\nインストールしますか？"),
+         caption, MessageIcon::None, MessageButtons::YesNo, Answer::Yes});
+    if (answer == Answer::Yes) shell.openWithHandler(kMakerHomePage);
+}
+
+}  // namespace addressbook::exchange
