@@ -269,6 +269,13 @@ TEST_F(CsvImportTest, ClipboardCellsImportRowByRow) {
     EXPECT_TRUE(form().PictureNBar0->isHidden());
 }
 
+TEST_F(CsvImportTest, HeaderRowsNamedEitherWayAreNoRecords) {
+    dialogs.answer(Answer::Yes);
+    importClipboard(QStringLiteral("〒\t住所\t\t\tお名前\r\n\t\t\t\t山田\r\n\t\t\t\t氏名\r\n"));
+    EXPECT_EQ(messages().last(), QStringLiteral("1件成功　0件失敗しました"));
+    EXPECT_EQ(recordFiles(0), QStringList{"■  山田"});
+}
+
 TEST_F(CsvImportTest, CharactersCodePage932CannotHoldAreReplacedAndCounted) {
     dialogs.answer(Answer::Yes);
     importClipboard(QStringLiteral("\t\t\t\t山田😀\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t한글\r\n"));

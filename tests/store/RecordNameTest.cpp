@@ -28,6 +28,8 @@ TEST(RecordFileName, NamesAreCleanedAndNumbered) {
         EXPECT_EQ(RecordFileName(c.checked, QString::fromUtf16(c.name), c.number),
                   QString::fromUtf16(c.fileName));
     EXPECT_EQ(CleanRecordName(u"\r\n\r"), QString());
+    // A NUL would end the file name early at the operating system.
+    EXPECT_EQ(RecordFileName(true, QStringView(u"山\0田", 3)), QStringLiteral("■  山田"));
     EXPECT_EQ(RecordNameOfFile(u"■  山田   1"), QStringLiteral("山田   1"));
     EXPECT_TRUE(IsCheckedFileName(u"■  x"));
     EXPECT_FALSE(IsCheckedFileName(u"x  ■"));

@@ -148,6 +148,9 @@ TEST(StartUp, ClosingWritesTheSettingsFileAndTheNextStartAppliesIt) {
     ASSERT_EQ(book.restart(), StartUpResult::Running);
     EXPECT_EQ(book.form().Label1(15)->text(), QStringLiteral("顧客番号"));
     EXPECT_EQ(book.program().settingsPage().ComboD->itemText(3), QStringLiteral("顧客番号"));
+    // The sort-key and condition-check boxes offer the data fields under their new names too.
+    EXPECT_NE(book.form().ComboNarabi->findText(QStringLiteral("顧客番号")), -1);
+    EXPECT_NE(book.form().ComboSearchCheck->findText(QStringLiteral("顧客番号")), -1);
     EXPECT_FALSE(book.editing().autoSaveOn());
     ASSERT_EQ(book.dialogs.messages().size(), 1);
     EXPECT_TRUE(book.lastMessage().text.startsWith(QStringLiteral("自動保存機能：OFF")));
