@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, run and test, when any is missing.
+# Installs the Debian packages the suite needs, when any is missing:
+#   setup.sh          what building, starting and testing need (the test command)
+#   setup.sh programs what building and starting the programs need (no test tools, no cross
+#                     compiler, no Wine)
 set -euo pipefail
 
-packages=(
+program_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
 )
+
+packages=("${program_packages[@]}")
+[ "${1:-}" = programs ] || packages+=("${test_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
