@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "platform/messaging/LocalSocketChannel.h"
+#include "tests/support/SendResultName.h"
 
 using namespace platform::messaging;
 
@@ -24,20 +25,6 @@ namespace {
 void Print(const QByteArray& line) {
     std::fputs((line + '\n').constData(), stdout);
     std::fflush(stdout);
-}
-
-const char* ResultName(SendResult result) {
-    switch (result) {
-        case SendResult::Delivered:
-            return "Delivered";
-        case SendResult::NoWindow:
-            return "NoWindow";
-        case SendResult::Refused:
-            return "Refused";
-        case SendResult::Broken:
-            return "Broken";
-    }
-    return "";
 }
 
 }  // namespace
@@ -51,7 +38,7 @@ int main(int argc, char* argv[]) {
     if (args[1] == QStringLiteral("send")) {
         if (args.size() != 4) return 2;
         const QString text = QString::fromUtf8(QByteArray::fromHex(args[3].toLatin1()));
-        Print(ResultName(channel.SendKeyMessage(caption, text)));
+        Print(testsupport::SendResultName(channel.SendKeyMessage(caption, text)));
         return 0;
     }
     const QString marker = args.size() > 3 ? args[3] : QString();
