@@ -20,18 +20,6 @@ bool IsMemo2Marker(const QString& line) {
     return line == kMemo2Marker || platform::text::ToHalfWidth(line) == kMemo2Marker;
 }
 
-QString TitleFromLine(const QString& line) {
-    if (line.isEmpty()) return kDefaultTitle;
-    if (line == kEmptyTitleLine) return QString();
-    return line;
-}
-
-// A title with a line break would push title 2 and the closing lines out of place.
-QString TitleLine(const QString& title) {
-    const QString line = SingleLineText(title);
-    return line.isEmpty() ? kEmptyTitleLine : line;
-}
-
 Record ParseOldLayout(Record record) {
     // Field 11 of the old layout held the memo lines joined by ";"; fields 10 and 11 stay.
     record.fields[Record::Memo1] =
@@ -46,6 +34,17 @@ QString SingleLineText(QStringView text) {
     single.remove(kCrLf);
     single.remove(u'\r');
     return single;
+}
+
+QString TitleFromLine(const QString& line) {
+    if (line.isEmpty()) return kDefaultTitle;
+    if (line == kEmptyTitleLine) return QString();
+    return line;
+}
+
+QString TitleLine(const QString& title) {
+    const QString line = SingleLineText(title);
+    return line.isEmpty() ? kEmptyTitleLine : line;
 }
 
 QString EscapeCommas(QStringView text) { return text.toString().replace(u',', kCommaEscape); }

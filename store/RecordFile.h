@@ -36,6 +36,13 @@ QStringList RecordFileLines(const Record& record);
 // Removes every CR LF pair and then every remaining CR: the single-line form of fields 0 to 20.
 QString SingleLineText(QStringView text);
 
+// A title as its line in a record or exchange file: "-" when it is empty. Line breaks are
+// removed, as a title with one would push the lines after it out of place.
+QString TitleLine(const QString& title);
+
+// A title read from its line: an empty line is "様", a line "-" is no title.
+QString TitleFromLine(const QString& line);
+
 // "," in a field is stored as "#$%&".
 QString EscapeCommas(QStringView text);
 QString UnescapeCommas(QStringView text);

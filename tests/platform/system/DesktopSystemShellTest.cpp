@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "platform/system/DesktopSystemShell.h"
-#include "tests/platform/system/ScopedVariable.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
 using platform::system::DesktopSystemShell;

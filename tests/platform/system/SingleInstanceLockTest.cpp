@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/system/SingleInstanceLock.h"
-#include "tests/platform/system/ScopedVariable.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
 using platform::system::SingleInstanceLock;

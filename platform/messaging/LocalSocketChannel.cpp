@@ -1,0 +1,218 @@
+#include "platform/messaging/LocalSocketChannel.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QThread>
+#include <QtEndian>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <deque>
+
+#include "platform/system/SystemShell.h"
+
+namespace platform::messaging {
+namespace {
+
+constexpr qsizetype kHeaderBytes = 5;
+constexpr std::chrono::milliseconds kPollInterval{50};
+
+// The folder keeps other users out already; checking the peer as well costs one call.
+bool PeerIsThisUser(qintptr descriptor) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) !=
+        0)
+        return false;
+    return credentials.uid == ::geteuid();
+}
+
+QByteArray Frame(char kind, const QByteArray& payload) {
+    QByteArray frame(kHeaderBytes, '\0');
+    frame[0] = kind;
+    qToLittleEndian(static_cast<quint32>(payload.size()), frame.data() + 1);
+    return frame + payload;
+}
+
+// One received frame waiting for its turn.
+struct Request {
+    QPointer<QLocalSocket> socket;
+    char kind = 0;
+    QString text;
+};
+
+// Hands the frames of one socket server to the handlers, one at a time: a frame that arrives
+// while a handler runs (a handler may show a question with an event loop of its own) waits,
+// and so does its sender.
+class LocalSocketReceiver final : public MessageReceiver {
+  public:
+    explicit LocalSocketReceiver(ReceiverHandlers handlers) : handlers_(std::move(handlers)) {
+        QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { accept(); });
+    }
+
+    bool listen(const QString& path) { return server_.listen(path); }
+
+  private:
+    void accept() {
+        while (QLocalSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!PeerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                continue;
+            }
+            QObject::connect(socket, &QLocalSocket::readyRead, socket,
+                             [this, socket] { read(*socket); });
+            read(*socket);
+        }
+    }
+
+    void read(QLocalSocket& socket) {
+        if (socket.bytesAvailable() < kHeaderBytes) return;
+        const QByteArray header = socket.peek(kHeaderBytes);
+        const char kind = header[0];
+        const quint32 length = qFromLittleEndian<quint32>(header.constData() + 1);
+        const bool keyMessage = kind == LocalSocketChannel::kKeyMessageFrame;
+        const bool wellFormed = keyMessage ? length > 0 && length <= kMaxKeyMessageBytes
+                                           : kind == LocalSocketChannel::kRaiseFrame && length == 0;
+        if (!wellFormed) return answer(&socket, LocalSocketChannel::kRefusedReply);
+        if (socket.bytesAvailable() < kHeaderBytes + qint64(length)) return;
+
+        socket.skip(kHeaderBytes);
+        const QByteArray payload = socket.read(length);
+        // One frame per connection: anything after it is not read.
+        QObject::disconnect(&socket, &QLocalSocket::readyRead, nullptr, nullptr);
+        Request request{&socket, kind, {}};
+        if (keyMessage) {
+            std::optional<QString> text = KeyMessageText(payload);
+            if (!text) return answer(&socket, LocalSocketChannel::kRefusedReply);
+            request.text = std::move(*text);
+        }
+        queue_.push_back(std::move(request));
+        runQueued();
+    }
+
+    void runQueued() {
+        if (running_) return;
+        running_ = true;
+        while (!queue_.empty()) {
+            const Request request = std::move(queue_.front());
+            queue_.pop_front();
+            if (request.kind == LocalSocketChannel::kRaiseFrame) {
+                if (handlers_.onRaise) handlers_.onRaise();
+            } else if (handlers_.onKeyMessage) {
+                handlers_.onKeyMessage(request.text);
+            }
+            answer(request.socket, LocalSocketChannel::kDoneReply);
+        }
+        running_ = false;
+    }
+
+    static void answer(QLocalSocket* socket, char reply) {
+        if (!socket) return;  // the sender is gone
+        socket->write(&reply, 1);
+        socket->flush();
+        socket->disconnectFromServer();  // after the reply has been written
+    }
+
+    QLocalServer server_;
+    ReceiverHandlers handlers_;
+    std::deque<Request> queue_;
+    bool running_ = false;
+};
+
+}  // namespace
+
+QString LocalSocketChannel::DefaultFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        return platform::system::JoinPath(runtime, QStringLiteral("kumohane-messages"));
+    return platform::system::JoinPath(
+        QDir::tempPath(), QStringLiteral("kumohane-messages-") + QString::number(::geteuid()));
+}
+
+QString LocalSocketChannel::SocketPath(const QString& folder, const QString& caption) {
+    const QByteArray hash =
+        QCryptographicHash::hash(caption.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return platform::system::JoinPath(
+        folder, QString::fromLatin1(hash.left(32)) + QStringLiteral(".socket"));
+}
+
+bool LocalSocketChannel::PrepareFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0) return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+LocalSocketChannel::LocalSocketChannel(QString folder, std::chrono::milliseconds connectLimit)
+    : folder_(std::move(folder)), connectLimit_(connectLimit) {}
+
+SendResult LocalSocketChannel::SendKeyMessage(const QString& caption, const QString& text) {
+    std::optional<QByteArray> payload = KeyMessagePayload(text);
+    if (!payload) return SendResult::Refused;
+    return send(caption, kKeyMessageFrame, *payload);
+}
+
+SendResult LocalSocketChannel::BringToFront(const QString& caption) {
+    return send(caption, kRaiseFrame, {});
+}
+
+SendResult LocalSocketChannel::send(const QString& caption, char kind, const QByteArray& payload) {
+    if (!PrepareFolder(folder_)) return SendResult::NoWindow;
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath(folder_, caption));
+    if (!socket.waitForConnected(static_cast<int>(connectLimit_.count())))
+        return SendResult::NoWindow;
+    socket.write(Frame(kind, payload));
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(-1)) return SendResult::Broken;
+    // No limit here: the receiver may be asking the user a question.
+    while (socket.bytesAvailable() < 1)
+        if (!socket.waitForReadyRead(-1)) return SendResult::Broken;
+    char reply = 0;
+    socket.getChar(&reply);
+    return reply == kDoneReply ? SendResult::Delivered : SendResult::Refused;
+}
+
+bool LocalSocketChannel::FindWindow(const QString& caption) {
+    if (!PrepareFolder(folder_)) return false;
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath(folder_, caption));
+    const bool found = socket.waitForConnected(static_cast<int>(connectLimit_.count()));
+    socket.abort();
+    return found;
+}
+
+bool LocalSocketChannel::WaitForWindow(const QString& caption, std::chrono::milliseconds limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!FindWindow(caption)) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(static_cast<unsigned long>(kPollInterval.count()));
+    }
+    return true;
+}
+
+std::unique_ptr<MessageReceiver> LocalSocketChannel::Listen(const QString& caption,
+                                                            ReceiverHandlers handlers) {
+    if (!PrepareFolder(folder_)) return nullptr;
+    if (FindWindow(caption)) return nullptr;
+    // A socket file that nobody listens on is left from a program that did not end cleanly.
+    // Listening fails when another window took the name in the meantime.
+    const QString path = SocketPath(folder_, caption);
+    QLocalServer::removeServer(path);
+    auto receiver = std::make_unique<LocalSocketReceiver>(std::move(handlers));
+    if (!receiver->listen(path)) return nullptr;
+    return receiver;
+}
+
+}  // namespace platform::messaging
