@@ -62,18 +62,18 @@ QString CupsScheduler::start() {
     QFile::setPermissions(root + "/out", open | QFileDevice::WriteGroup | QFileDevice::WriteOther);
 
     const QString socket = root + "/cups.sock";
-    const QString server = QString(
-                               "Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                               "<Policy default>\n  <Limit All>\n    Order allow,deny\n"
-                               "    Allow all\n  </Limit>\n</Policy>\n")
-                               .arg(socket);
+    const QString server =
+        QString(
+            "Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nPreserveJobFiles Yes\n"
+            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+            "<Policy default>\n  <Limit All>\n    Order allow,deny\n"
+            "    Allow all\n  </Limit>\n</Policy>\n")
+            .arg(socket);
     QString files = QString(
                         "FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\n"
                         "CacheDir %1/cache\nStateDir %1/state\nTempDir %1/spool\n"
                         "ErrorLog %1/logs/error_log\nAccessLog %1/logs/access_log\n"
-                        "PageLog %1/logs/page_log\nPrintcap %1/printcap\n"
-                        "PreserveJobFiles Yes\n")
+                        "PageLog %1/logs/page_log\nPrintcap %1/printcap\n")
                         .arg(root);
     files += ::getuid() == 0 ? QString("SystemGroup root\n")
                              : QString("SystemGroup %1\n").arg(qEnvironmentVariable("USER"));
@@ -90,7 +90,12 @@ QString CupsScheduler::start() {
             return "cupsd stopped: " + QString::fromUtf8(scheduler_.readAll()).trimmed();
         QThread::msleep(kStepMilliseconds);
     }
-    if (!QFileInfo::exists(socket)) return "cupsd opened no socket";
+    if (!QFileInfo::exists(socket)) {
+        QFile log(root + "/logs/error_log");
+        log.open(QIODevice::ReadOnly);
+        return "cupsd opened no socket: " + QString::fromUtf8(scheduler_.readAll()) +
+               QString::fromUtf8(log.readAll());
+    }
     const QString device = "file://" + root + "/out/" + kQueue;
     if (QString error = command("lpadmin", {"-p", kQueue, "-v", device, "-E"}); !error.isEmpty())
         return error;
