@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
   xvfb xauth python3
+  cups-daemon cups-client poppler-utils # the printing tests' own scheduler and PDF reading
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
 )
