@@ -1,0 +1,130 @@
+#include "addressbook/printing/AddressPrinting.h"
+
+#include "platform/text/CharacterForms.h"
+#include "platform/text/Numbers.h"
+
+namespace addressbook::printing {
+
+using platform::printing::PageSurface;
+
+namespace {
+
+bool PrintsCheckedRecords(const PrintRecordSource& records) {
+    const QString selection = records.printSelection();
+    return selection == "1" || selection == "2";
+}
+
+}  // namespace
+
+PrintLabelSheet::PrintLabelSheet(const PrintServices& services, const PrintSettings& settings,
+                                 PrintRecordSource& records, SheetPosition& position)
+    : services_(services), settings_(settings), records_(records), position_(position) {}
+
+int PrintLabelSheet::labelsPerSheet() const {
+    return settings_.columns >= 1 && settings_.rows >= 1 ? settings_.columns * settings_.rows : 0;
+}
+
+void PrintLabelSheet::setUp(PageSurface& surface) const {
+    surface.setFontName(settings_.fontName);
+    surface.setFontSize(settings_.baseSize);
+}
+
+void PrintLabelSheet::run() {
+    records_.refreshRecordList();
+    setUp(services_.surface);
+    if (PrintsCheckedRecords(records_)) {
+        auto render = [this](PageSurface& surface) { drawCheckedRecords(surface); };
+        if (!services_.printerDialog.ShowPrinterDialog(render)) return;
+        render(services_.surface);
+        return;
+    }
+
+    const std::optional<QString> answer = services_.dialogs.askText(
+        "何枚目のラベルに印刷しますか？\r\n\r\n[0]を入力するとシートすべてを同じデータで印刷します",
+        services_.windowCaption, "1");
+    if (!answer || answer->isEmpty()) return;
+    int position = platform::text::LeadingInteger(platform::text::ToHalfWidth(*answer));
+    if (position < 0) {
+        services_.dialogs.warn("ラベルの位置に負の数が入力されたので、印刷しませんでした",
+                               services_.windowCaption);
+        return;
+    }
+    if (position > labelsPerSheet()) position = 0;
+    auto render = [this, position](PageSurface& surface) { drawShownRecord(surface, position); };
+    if (!services_.printerDialog.ShowPrinterDialog(render)) return;
+    render(services_.surface);
+}
+
+void PrintLabelSheet::drawShownRecord(PageSurface& surface, int position) {
+    setUp(surface);
+    const store::Record record = records_.shownRecord();
+    const int first = position == 0 ? 1 : position;
+    const int last = position == 0 ? labelsPerSheet() : position;
+    for (int p = first; p <= last; ++p) {
+        position_.row = (p - 1) / settings_.columns + 1;
+        position_.column = (p - 1) % settings_.columns + 1;
+        DrawLabel(surface, record, false);
+    }
+    surface.endJob();
+}
+
+void PrintLabelSheet::drawCheckedRecords(PageSurface& surface) {
+    setUp(surface);
+    position_ = {1, 0};
+    records_.forEachCheckedRecord(
+        PrintList::Visible, [&](const store::Record& record) { DrawLabel(surface, record, true); });
+    surface.endJob();
+}
+
+void PrintLabelSheet::DrawLabel(PageSurface& surface, const store::Record& record, bool advance) {
+    if (advance) {
+        if (++position_.column > settings_.columns) {
+            position_.column = 1;
+            if (++position_.row > settings_.rows) {
+                surface.newPage();
+                position_ = {1, 1};
+            }
+        }
+    }
+    AddressBlockLayout layout;
+    layout.left = settings_.sheetLeftMargin + (position_.column - 1) * settings_.pitchAcross + 5;
+    const double top = settings_.sheetTopMargin + (position_.row - 1) * settings_.pitchDown + 5;
+    const double lineStep = settings_.pitchDown / 8;
+    for (int k = 0; k < int(layout.lineTops.size()); ++k) layout.lineTops[k] = top + k * lineStep;
+    layout.widthLimit = settings_.pitchAcross - 15;
+    layout.name2MinLeft = layout.left;
+    DrawAddressBlock(surface, services_.measurer, settings_, record, layout);
+}
+
+PrintA4Address::PrintA4Address(const PrintServices& services, const PrintSettings& settings,
+                               PrintRecordSource& records)
+    : services_(services), settings_(settings), records_(records) {}
+
+void PrintA4Address::run() {
+    records_.refreshRecordList();
+    const bool checkedRecords = PrintsCheckedRecords(records_);
+    auto render = [this, checkedRecords](PageSurface& surface) { draw(surface, checkedRecords); };
+    if (!services_.printerDialog.ShowPrinterDialog(render)) return;
+    render(services_.surface);
+}
+
+void PrintA4Address::draw(PageSurface& surface, bool checkedRecords) {
+    surface.setFontName(settings_.fontName);
+    surface.setFontSize(settings_.baseSize);
+    if (!checkedRecords) {
+        DrawA4AddressBlock(surface, records_.shownRecord());
+        surface.endJob();
+        return;
+    }
+    records_.forEachCheckedRecord(PrintList::Visible, [&](const store::Record& record) {
+        DrawA4AddressBlock(surface, record);
+        surface.endJob();
+    });
+}
+
+void PrintA4Address::DrawA4AddressBlock(PageSurface& surface, const store::Record& record) {
+    const AddressBlockLayout layout{25, {13, 16, 19, 22, 25, 29, 32}, 65, 13};
+    DrawAddressBlock(surface, services_.measurer, settings_, record, layout);
+}
+
+}  // namespace addressbook::printing

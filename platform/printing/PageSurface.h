@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::printing {
+
+enum class LineStyle { Solid, Dotted };
+// Whether printed text ends the line or the print position stays on it.
+enum class LineEnd { EndLine, StayOnLine };
+
+// Where the next jobs go: the printer with this device name, or a PDF file when pdfPath is set.
+struct PrintOutput {
+    QString printerName;
+    QString pdfPath;
+
+    friend bool operator==(const PrintOutput&, const PrintOutput&) = default;
+};
+
+// The page of a print job, measured in millimetres from the top left corner of the printable
+// area. It keeps a print position, a font name, a size in points and a line style. Text is
+// drawn with its top left corner at the print position; ending the line moves down by the line
+// height of the font and back to x = 0, staying on the line moves x to the end of the text.
+// Rules and boxes leave the position at their end point. A job that drew nothing prints
+// nothing. Subclasses draw; this class keeps the position.
+class PageSurface {
+  public:
+    virtual ~PageSurface() = default;
+
+    // The output of the jobs that begin from now on.
+    virtual void setOutput(const PrintOutput& output) = 0;
+    // The job that has not drawn yet is printed on A4 paper instead of the printer's own.
+    virtual void usePaperA4() = 0;
+    virtual double printableWidth() const = 0;
+    virtual double printableHeight() const = 0;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double x) { x_ = x; }
+    void setY(double y) { y_ = y; }
+    void setPosition(double x, double y) { x_ = x, y_ = y; }
+    void moveDown(double millimetres) { y_ += millimetres; }
+
+    const QString& fontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    LineStyle lineStyle() const { return lineStyle_; }
+    void setLineStyle(LineStyle style) { lineStyle_ = style; }
+    // Height of one line in the current font.
+    double lineHeight() const { return fontLineHeight(); }
+
+    void printText(const QString& text, LineEnd end);
+    // Moves down by one line height; x returns to 0.
+    void printEmptyLine();
+    void drawRule(double x1, double y1, double x2, double y2);
+    void drawBox(double x1, double y1, double x2, double y2);
+    // Goes on at (0, 0) of the next page.
+    void newPage();
+    // Sends the job to its output; the next drawing begins a new job.
+    void endJob();
+
+  protected:
+    // True once the running job has drawn something.
+    bool jobHasOutput() const { return jobHasOutput_; }
+
+    virtual void drawTextAt(double x, double y, const QString& text) = 0;
+    virtual double textWidth(const QString& text) const = 0;
+    virtual double fontLineHeight() const = 0;
+    virtual void drawLineAt(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawBoxAt(double x1, double y1, double x2, double y2) = 0;
+    // Called only within a job that has output.
+    virtual void breakPage() = 0;
+    virtual void sendJob() = 0;
+
+  private:
+    void beginOutput() { jobHasOutput_ = true; }
+
+    double x_ = 0;
+    double y_ = 0;
+    QString fontName_;
+    double fontSize_ = 10;
+    LineStyle lineStyle_ = LineStyle::Solid;
+    bool jobHasOutput_ = false;
+};
+
+}  // namespace platform::printing

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+
+#include "addressbook/printing/AddressPrinting.h"
+#include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PrinterChoiceFile.h"
+#include "tests/addressbook/printing/PrintJobFixture.h"
+#include "tests/support/FakePrinterSystem.h"
+#include "tests/support/TempFolder.h"
+
+using namespace addressbook::printing;
+using platform::dialogs::MessageIcon;
+using platform::printing::PrintOutput;
+
+namespace {
+
+const QString kNoPrinter =
+    QStringLiteral("プリンタが接続されていないか、プリンタドライバがインストールされていません");
+
+class FormPrtTest : public testsupport::PrintJobTest {
+  protected:
+    testsupport::TempFolder temp;
+    testsupport::FakePrinterSystem printers{{"Office", "Label,Sheet", "Home"}, "Home"};
+    QString choiceFile = PrinterChoiceFilePath(temp.path(), "rupina.exe");
+
+    std::unique_ptr<FormPrt> form(platform::printing::PrinterSystem& system) {
+        return std::make_unique<FormPrt>(system, surface, dialogs, choiceFile);
+    }
+    // The next showing: `act` works the dialog; the result is read from LabelBool.
+    void whenShown(std::function<void(FormPrt&)> act) {
+        dialogs.handleModal([act](QDialog& dialog) {
+            auto& form = dynamic_cast<FormPrt&>(dialog);
+            EXPECT_FALSE(form.TextPrt->isEnabled());
+            EXPECT_EQ(form.TextPrt->text(), "1");
+            EXPECT_FALSE(form.CommandC[0]->isEnabled());
+            act(form);
+            return form.result();
+        });
+    }
+    QByteArray choiceBytes() const {
+        QFile file(choiceFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void press(QWidget& widget, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+};
+
+TEST_F(FormPrtTest, FirstUseSelectsTheDefaultAndRemembersIt) {
+    auto dialog = form(printers);
+    whenShown([](FormPrt& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("印刷"));
+        EXPECT_EQ(form.ComboPrt->count(), 4);
+        EXPECT_EQ(form.ComboPrt->itemText(3), QStringLiteral("PDFファイルに保存"));
+        EXPECT_EQ(form.ComboPrt->currentText(), "Home");
+        form.CommandPrt[0]->click();
+    });
+    EXPECT_TRUE(dialog->ShowPrinterDialog({}));
+    EXPECT_EQ(dialog->LabelBool->text(), "0");
+    EXPECT_EQ(choiceBytes(), QByteArray("Home\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FormPrtTest, RememberedPrinterIsSelectedAndACommaEndsTheName) {
+    WritePrinterChoice(choiceFile, "Office");
+    auto dialog = form(printers);
+    whenShown([](FormPrt& form) {
+        EXPECT_EQ(form.ComboPrt->currentText(), "Office");
+        form.CommandPrt[0]->click();
+    });
+    EXPECT_TRUE(dialog->ShowPrinterDialog({}));
+    EXPECT_EQ(printers.currentPrinterName(), "Office");
+
+    WritePrinterChoice(choiceFile, "  Label,Sheet");
+    EXPECT_EQ(ReadPrinterChoice(choiceFile), "Label");
+    testsupport::FakePrinterSystem fresh{{"Office", "Label,Sheet", "Home"}, "Home"};
+    auto next = form(fresh);
+    whenShown([](FormPrt& form) {
+        EXPECT_EQ(form.ComboPrt->currentText(), "Home");
+        form.CommandPrt[1]->click();
+    });
+    EXPECT_FALSE(next->ShowPrinterDialog({}));
+}
+
+TEST_F(FormPrtTest, CancelKeepsTheChangedPrinterForTheNextJob) {
+    auto dialog = form(printers);
+    whenShown([](FormPrt& form) {
+        form.ComboPrt->setCurrentIndex(0);
+        form.CommandPrt[1]->click();
+    });
+    EXPECT_FALSE(dialog->ShowPrinterDialog({}));
+    EXPECT_EQ(dialog->LabelBool->text(), "1");
+    EXPECT_EQ(printers.currentPrinterName(), "Office");
+    EXPECT_EQ(choiceBytes(), QByteArray("Office\r\n\r\n\r\n\r\n\r\n"));
+    whenShown([](FormPrt& form) {
+        EXPECT_EQ(form.ComboPrt->currentText(), "Office");
+        form.close();  // the close box
+    });
+    EXPECT_FALSE(dialog->ShowPrinterDialog({}));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(FormPrtTest, EnterStartsAndEscCancels) {
+    auto dialog = form(printers);
+    whenShown([](FormPrt& form) {
+        form.show();
+        press(form, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialog->ShowPrinterDialog({}));
+    whenShown([](FormPrt& form) {
+        form.show();
+        press(form, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog->ShowPrinterDialog({}));
+}
+
+TEST_F(FormPrtTest, WithoutPrinterOnlyAPdfCanBeSaved) {
+    testsupport::FakePrinterSystem none{{}, {}};
+    auto dialog = form(none);
+    const QString pdf = temp.path() + "/ラベル";
+    whenShown([&](FormPrt& form) {
+        EXPECT_EQ(form.ComboPrt->currentIndex(), -1);
+        form.CommandPrt[0]->click();
+        EXPECT_TRUE(form.LabelBool->text() == "*");
+        form.ComboPrt->setCurrentIndex(0);
+        form.CommandPrt[0]->click();
+    });
+    dialogs.chooseFile(pdf);
+    EXPECT_TRUE(dialog->ShowPrinterDialog({}));
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0].text, kNoPrinter);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("印刷"));
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(dialogs.messages()[1].text,
+              QStringLiteral("プリンタが選ばれていないので、印刷できません。\r\nPDFファイルに保存す"
+                             "るときは、プリンタ名で「PDFファイルに保存」を選んで下さい"));
+    EXPECT_FALSE(QFile::exists(choiceFile));
+
+    // The job goes to the file chosen.
+    records.shown = testsupport::MakeRecord(QStringLiteral("山田太郎"));
+    dialogs.type("1");
+    whenShown([](FormPrt& form) { form.CommandPrt[0]->click(); });
+    dialogs.chooseFile(pdf);
+    SheetPosition position;
+    PrintLabelSheet({surface, measurer, dialogs, *dialog, "ルピナ"}, settings, records, position)
+        .run();
+    ASSERT_EQ(surface.jobs().size(), 1);
+    EXPECT_EQ(surface.jobs()[0].output, (PrintOutput{{}, pdf + ".pdf"}));
+}
+
+TEST_F(FormPrtTest, LabelsThroughTheFormGoToTheChosenPrinterAndPreview) {
+    auto dialog = form(printers);
+    records.shown = testsupport::MakeRecord(QStringLiteral("山田太郎"));
+    int previewPages = 0;
+    whenShown([&](FormPrt& form) {
+        form.ComboPrt->setCurrentIndex(0);
+        dialogs.handleModal([&](QDialog& preview) {
+            auto* widget = preview.findChild<QPrintPreviewWidget*>();
+            widget->updatePreview();
+            previewPages = widget->pageCount();
+            return 0;
+        });
+        form.CommandPreview->click();
+        form.CommandPrt[0]->click();
+    });
+    dialogs.type("0");
+    SheetPosition position;
+    PrintLabelSheet({surface, measurer, dialogs, *dialog, "ルピナ"}, settings, records, position)
+        .run();
+    EXPECT_EQ(previewPages, 1);
+    ASSERT_EQ(surface.jobs().size(), 1);
+    EXPECT_EQ(surface.jobs()[0].output, (PrintOutput{"Office", {}}));
+    EXPECT_EQ(surface.textStrings().count(QStringLiteral("山田太郎")), 12);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+}  // namespace

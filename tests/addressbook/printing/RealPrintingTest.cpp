@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+#include "addressbook/printing/AddressPrinting.h"
+#include "addressbook/printing/PrintRecordList.h"
+#include "platform/printing/PrinterPageSurface.h"
+#include "platform/printing/PrinterSystem.h"
+#include "platform/system/JapaneseFonts.h"
+#include "tests/addressbook/printing/PrintJobFixture.h"
+#include "tests/support/CupsScheduler.h"
+#include "tests/support/PdfWords.h"
+#include "tests/support/TempFolder.h"
+
+using namespace addressbook::printing;
+using testsupport::MakeRecord;
+
+namespace {
+
+// The jobs drawn by the production surface, on a PDF file or on a print queue.
+class RealPrintingTest : public ::testing::Test {
+  protected:
+    RealPrintingTest() { platform::system::InstallJapaneseFontSubstitutions(); }
+
+    platform::printing::PrinterPageSurface surface;
+    platform::printing::FontTextMeasurer measurer;
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::FakePrinterDialog printerDialog;
+    testsupport::FakePrintRecords records;
+    PrintSettings settings;
+    PrintServices services{surface, measurer, dialogs, printerDialog, QStringLiteral("ルピナ")};
+    SheetPosition position;
+    testsupport::TempFolder temp;
+
+    void checkRecords(int count) {
+        for (int i = 0; i < count; ++i)
+            records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
+    }
+    int recordsPerPage() {
+        return PrintRecordList(services, settings, records, 1).recordsPerPage();
+    }
+    static QPointF PdfCorner(bool a4) {
+        QPrinter reference(QPrinter::HighResolution);
+        reference.setOutputFormat(QPrinter::PdfFormat);
+        if (a4) reference.setPageSize(QPageSize(QPageSize::A4));
+        return reference.pageRect(QPrinter::Millimeter).topLeft();
+    }
+};
+
+TEST_F(RealPrintingTest, LabelAndListTextSitWhereTheLayoutPutsIt) {
+    const QString labels = temp.path() + "/labels.pdf";
+    surface.setOutput({{}, labels});
+    records.shown = MakeRecord(QStringLiteral("山田太郎"));
+    dialogs.type(QStringLiteral("３"));
+    PrintLabelSheet(services, settings, records, position).run();
+    const auto labelWords = testsupport::ReadPdfWords(labels);
+    if (!labelWords) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+    const QPointF corner = PdfCorner(false);
+    ASSERT_FALSE(labelWords->isEmpty());
+    EXPECT_EQ(labelWords->first().text, QStringLiteral("〒100-0001"));
+    EXPECT_NEAR(labelWords->first().left, corner.x() + 25.3, 0.5);
+    EXPECT_NEAR(labelWords->first().top, corner.y() + 67.6, 0.5);
+    const auto name = std::find_if(labelWords->begin(), labelWords->end(), [](const auto& w) {
+        return w.text == QStringLiteral("山田太郎");
+    });
+    ASSERT_NE(name, labelWords->end());
+    EXPECT_NEAR(name->top, corner.y() + 67.6 + 4 * 42.3 / 8, 0.5);
+
+    const QString list = temp.path() + "/list.pdf";
+    surface.setOutput({{}, list});
+    records.recordList = {{true, MakeRecord(QStringLiteral("山田太郎"))}};
+    PrintRecordList(services, settings, records, 1).run();
+    const auto listWords = testsupport::ReadPdfWords(list);
+    ASSERT_TRUE(listWords);
+    const QPointF a4 = PdfCorner(true);
+    const auto entry = std::find_if(listWords->begin(), listWords->end(), [](const auto& w) {
+        return w.text == QStringLiteral("山田太郎");
+    });
+    ASSERT_NE(entry, listWords->end());
+    EXPECT_NEAR(entry->left, a4.x() + 16, 0.5);
+    const auto postal = std::find_if(listWords->begin(), listWords->end(), [](const auto& w) {
+        return w.text == QStringLiteral("〒100-0001");
+    });
+    ASSERT_NE(postal, listWords->end());
+    EXPECT_NEAR(postal->left, a4.x() + 26, 0.5);
+}
+
+TEST_F(RealPrintingTest, LabelAndListJobsReachAPrintQueue) {
+    testsupport::CupsScheduler cups;
+    if (const QString why = cups.start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    platform::printing::SystemPrinters printers;
+    ASSERT_EQ(printers.printerNames(), QStringList{testsupport::CupsScheduler::kQueue});
+    ASSERT_EQ(printers.currentPrinterName(), testsupport::CupsScheduler::kQueue);
+    surface.setOutput({printers.currentPrinterName(), {}});
+
+    records.selection = "1";
+    checkRecords(13);
+    PrintLabelSheet(services, settings, records, position).run();
+    records.recordList.clear();
+    checkRecords(recordsPerPage() + 1);
+    PrintRecordList(services, settings, records, 1).run();
+
+    const QStringList documents = cups.completedJobDocuments(2);
+    ASSERT_EQ(documents.size(), 2) << "the jobs did not complete";
+    EXPECT_EQ(testsupport::PdfPageCount(documents[0]), 2);
+    EXPECT_EQ(testsupport::PdfPageCount(documents[1]), 2);
+}
+
+}  // namespace

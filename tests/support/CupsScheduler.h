@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A CUPS scheduler of the test's own: configuration, spool and socket in a temporary folder,
+// with one queue whose device is a file. CUPS_SERVER points this process at it, so call start()
+// before anything asks the print system for printers. No system service is touched.
+class CupsScheduler {
+  public:
+    static constexpr const char* kQueue = "TestQueue";
+
+    ~CupsScheduler();
+
+    // Starts the scheduler and adds the queue as the default printer. An empty text on success,
+    // otherwise why the scheduler cannot run on this machine.
+    QString start();
+
+    // Waits until `count` jobs of the queue have completed; their documents' files in the spool,
+    // in job order (empty when they did not complete in time).
+    QStringList completedJobDocuments(int count) const;
+
+  private:
+    QString command(const QString& program, const QStringList& arguments) const;
+
+    QTemporaryDir folder_;
+    QProcess scheduler_;
+};
+
+}  // namespace testsupport
