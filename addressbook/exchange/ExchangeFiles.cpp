@@ -10,13 +10,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-QString PrintSelectionText(PrintSelection selection) {
-    return QString::number(static_cast<int>(selection));
-}
-
 QStringList OutgoingRecordLines(PrintSelection selection, int groupIndex,
                                 const store::Record& record) {
-    QStringList lines{PrintSelectionText(selection), QString::number(groupIndex)};
+    QStringList lines{window::PrintSelectionText(selection), QString::number(groupIndex)};
     for (int field = 0; field < store::Record::kFirstMemoField; ++field)
         lines.append(store::EscapeCommas(store::SingleLineText(record.fields[field])));
     lines += store::EscapeCommas(record.fields[store::Record::Memo1]).split(kCrLf);

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "addressbook/window/PrintJobs.h"
 #include "platform/text/TextFile.h"
 #include "store/Record.h"
 
@@ -21,14 +22,7 @@ inline const QString kLookupResultFile = QStringLiteral("ynoC.sys");
 inline const QString kRequesterFile = QStringLiteral("pSelectCW.sys");
 inline const QString kRequestedRecordFile = QStringLiteral("pSelectCWreq.sys");
 
-// Which records a print or hand-off means; written as its number.
-enum class PrintSelection {
-    ShownRecord = 0,           // the record in the edit fields
-    CheckedRecords = 1,        // the checked records of the record list
-    CheckedSortedEntries = 2,  // the checked entries of the sorted list, in its order
-};
-
-QString PrintSelectionText(PrintSelection selection);
+using window::PrintSelection;
 
 // "add5.sys": the selection, the group index, fields 0 to 21 with "," as "#$%&" (memo 1 on as
 // many lines as it has, the single-line fields without line breaks), "[TextEnd]" and the two

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "addressbook/window/FormDesign.h"
+#include "addressbook/window/PrintJobs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -113,6 +114,9 @@ class Form1 : public QWidget {
     // The field choices of the sort panel and of the condition check panel.
     QComboBox* ComboNarabi = nullptr;
     QComboBox* ComboSearchCheck = nullptr;
+    // The records the print page chose for the print jobs and companion programs.
+    PrintSelection printSelection = PrintSelection::ShownRecord;
+
     // The check menu and the group menu with their items.
     QMenu* menuCheck = nullptr;
     std::array<QAction*, 4> mCheck{};  // 1 to 3

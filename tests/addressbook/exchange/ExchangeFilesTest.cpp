@@ -87,7 +87,8 @@ TEST(OutgoingRecord, RowsOfRecordsAndTheirLines) {
         row.change(record);
         const QStringList fields = row.fieldLines.isEmpty() ? NumberedFieldLines() : row.fieldLines;
         const QStringList expected =
-            QStringList{PrintSelectionText(row.selection), "3"} + fields + row.rest;
+            QStringList{addressbook::window::PrintSelectionText(row.selection), "3"} + fields +
+            row.rest;
         EXPECT_EQ(OutgoingRecordLines(row.selection, 3, record), expected);
     }
     EXPECT_EQ(PrintSelectionText(PrintSelection::CheckedSortedEntries), "2");
