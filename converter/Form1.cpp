@@ -79,6 +79,10 @@ Form1::Form1() {
     ShapeNBar1->setStyleSheet(QStringLiteral("background:#3a7d44;"));
     ShapeNBar1->setGeometry(1, 1, 0, PictureNBar0->height() - 2);
     PictureNBar0->hide();
+    CommandStop = new QPushButton(QStringLiteral("中止"), this);
+    CommandStop->setGeometry(Twips(180), Twips(6000), Twips(1200), Twips(300));
+    CommandStop->setToolTip(QStringLiteral("インポートを中止します（Esc）"));
+    CommandStop->hide();
 
     LabelW[8] =
         MakeLabel(this, QString(), QRect(Twips(4140), Twips(600), Twips(4650), Twips(5550)));
