@@ -131,13 +131,19 @@ namespace {
 std::u16string FoldedKey(const QString& name) {
     std::u16string key;
     key.reserve(size_t(name.size()));
-    for (char32_t character : name.toUcs4()) {
-        const char32_t folded = QChar::toCaseFolded(character);
-        if (QChar::requiresSurrogates(folded)) {
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t unit = name[at].unicode();
+        if (unit < 0x80) {
+            key.push_back(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit);
+        } else if (QChar::isHighSurrogate(unit) && at + 1 < name.size() &&
+                   name[at + 1].isLowSurrogate()) {
+            const char32_t folded =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(unit, name[at + 1].unicode()));
             key.push_back(QChar::highSurrogate(folded));
             key.push_back(QChar::lowSurrogate(folded));
+            ++at;
         } else {
-            key.push_back(char16_t(folded));
+            key.push_back(QChar::toCaseFolded(unit));
         }
     }
     return key;

@@ -15,11 +15,19 @@ void RecordNameIndex::assign(const QStringList& files) {
     ordered_.clear();
     byName_.clear();
     checked_ = 0;
-    for (const QString& file : files) insert(file);
+    // A listing comes in name order: each file goes in at the end without a search.
+    for (const QString& file : files) place(ordered_.end(), file);
 }
 
 bool RecordNameIndex::insert(const QString& fileName) {
-    if (!ordered_.insert(fileName).second) return false;
+    return place(ordered_.lower_bound(fileName), fileName);
+}
+
+bool RecordNameIndex::place(std::set<QString, ListingOrder>::const_iterator hint,
+                            const QString& fileName) {
+    const std::size_t before = ordered_.size();
+    ordered_.insert(hint, fileName);
+    if (ordered_.size() == before) return false;
     if (IsCheckedFileName(fileName)) ++checked_;
     // A name shorter than the mark and its spaces matches no name.
     if (fileName.size() >= 3) byName_.emplace(RecordNameOfFile(fileName), fileName);

@@ -31,6 +31,9 @@ class RecordNameIndex {
     struct ListingOrder {
         bool operator()(const QString& a, const QString& b) const;
     };
+    // Adds the file at the place `hint` gives (the right place, or a search from it).
+    bool place(std::set<QString, ListingOrder>::const_iterator hint, const QString& fileName);
+
     std::set<QString, ListingOrder> ordered_;
     // Name part to file name; one name part may belong to a checked and an unchecked file.
     std::multimap<QString, QString> byName_;
