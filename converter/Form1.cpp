@@ -69,6 +69,8 @@ Form1::Form1() {
     ComboG->setToolTip(QStringLiteral("グループの選択"));
     FileG = new QListWidget(this);
     FileG->setGeometry(Twips(180), Twips(1350), Twips(3750), Twips(3750));
+    // One line of text per file: the list need not measure each of tens of thousands of entries.
+    FileG->setUniformItemSizes(true);
     LabelInfo = MakeLabel(this, QString(), QRect(Twips(180), Twips(5190), Twips(3750), Twips(510)));
 
     PictureNBar0 = new QFrame(this);
