@@ -2,6 +2,7 @@
 // does, beside reading the same record files as bytes and writing one file of their total size.
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
+#include "bench/Floors.h"
 #include "converter/ActionIcon.h"
 #include "converter/Converter.h"
 #include "platform/system/SystemShell.h"
@@ -19,7 +21,8 @@
 
 namespace {
 
-constexpr int kRecordCount = 10000;
+// Group k holds kGroupSizes[k] records.
+const std::vector<int> kGroupSizes = {1000, 10000, 100000};
 
 // A data set of one group, the converter started on it with the group chosen, and the path
 // the save dialog answers.
@@ -28,16 +31,20 @@ struct Fixture {
     bench::FolderShell shell{temp.path(), QStringLiteral("Towaro")};
     bench::AnsweringDialogs dialogs;
     std::unique_ptr<converter::Converter> program;
-    QStringList paths;
+    // The record files of each group.
+    std::vector<QStringList> paths;
 
     Fixture() {
         bench::DataSetOptions options;
-        options.groupSizes = {kRecordCount};
+        options.groupSizes = kGroupSizes;
         const bench::DataSetSummary summary = bench::WriteDataSet(shell.driveRoot(), options);
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
-        const QString group = store::GroupFolderPath(shell.driveRoot(), 0);
-        for (const QString& name : store::ListRecordFiles(group))
-            paths.append(platform::system::JoinPath(group, name));
+        for (std::size_t k = 0; k < kGroupSizes.size(); ++k) {
+            const QString group = store::GroupFolderPath(shell.driveRoot(), int(k));
+            paths.emplace_back();
+            for (const QString& name : store::ListRecordFiles(group))
+                paths.back().append(platform::system::JoinPath(group, name));
+        }
 
         dialogs.savePath = temp.filePath(QStringLiteral("export.csv"));
         program = bench::StartConverter(shell, dialogs);
@@ -53,9 +60,17 @@ Fixture& Data() {
 
 // The export icon opens the options panel; its first button exports all records to the file
 // the save dialog answers (an earlier run's file is replaced: the question gets Yes).
+int Group(const benchmark::State& state) { return int(state.range(0)); }
+
+void CountItems(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kGroupSizes[std::size_t(Group(state))]);
+    state.SetLabel(std::to_string(kGroupSizes[std::size_t(Group(state))]) + " records");
+}
+
 void ExportCsv(benchmark::State& state) {
     Fixture& data = Data();
     converter::Form1& form = data.program->form();
+    form.ComboG->setCurrentIndex(Group(state));
     for (auto _ : state) {
         const int opened = data.shell.openedDocuments();
         emit form.Image1[1]->clicked();
@@ -64,7 +79,7 @@ void ExportCsv(benchmark::State& state) {
             state.SkipWithError(
                 ("the export did not finish: " + data.dialogs.lastMessage().toStdString()).c_str());
     }
-    state.SetItemsProcessed(state.iterations() * kRecordCount);
+    CountItems(state);
     state.counters["csv_bytes"] = double(QFileInfo(data.dialogs.savePath).size());
 }
 
@@ -74,7 +89,7 @@ void CopyFileBytes(benchmark::State& state) {
     const QString target = data.temp.filePath(QStringLiteral("copy.bin"));
     for (auto _ : state) {
         QByteArray whole;
-        for (const QString& path : data.paths) {
+        for (const QString& path : data.paths[std::size_t(Group(state))]) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read a record file");
             whole += file.readAll();
@@ -82,12 +97,33 @@ void CopyFileBytes(benchmark::State& state) {
         if (!platform::text::WriteFileAtomically(target, whole))
             state.SkipWithError("cannot write the file");
     }
-    state.SetItemsProcessed(state.iterations() * kRecordCount);
+    CountItems(state);
     state.counters["file_bytes"] = double(QFileInfo(target).size());
 }
 
-BENCHMARK(ExportCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(CopyFileBytes)->Unit(benchmark::kMillisecond);
+// The floor: the same files read through open/read/close and the bytes written through
+// open/write/close.
+void ReadAndWritePlain(benchmark::State& state) {
+    const Fixture& data = Data();
+    std::vector<std::string> paths;
+    for (const QString& path : data.paths[std::size_t(Group(state))])
+        paths.push_back(bench::NativePath(path));
+    const std::string target = bench::NativePath(data.temp.filePath(QStringLiteral("plain.bin")));
+    for (auto _ : state) {
+        QByteArray whole;
+        for (const std::string& path : paths) whole += bench::ReadFilePlain(path);
+        if (!bench::WriteFilePlain(target, whole)) state.SkipWithError("cannot write the file");
+    }
+    CountItems(state);
+}
+
+void Groups(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(0, int(kGroupSizes.size()) - 1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(ExportCsv)->Apply(Groups);
+BENCHMARK(CopyFileBytes)->Apply(Groups);
+BENCHMARK(ReadAndWritePlain)->Apply(Groups);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// The converter's import of a code page 932 CSV file into an empty group, dropped on its import
-// icon as a user does, beside writing the same record files' bytes atomically, as the import
-// writes each record.
+// The converter's import of a code page 932 CSV file dropped on its import icon as a user does,
+// into an empty group and into a group that holds the records of the same rows, beside writing
+// the same record files' bytes atomically (as the import writes each record) and plainly.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -11,6 +11,7 @@
 
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
+#include "bench/Floors.h"
 #include "converter/ActionIcon.h"
 #include "converter/Converter.h"
 #include "converter/CsvImport.h"
@@ -40,18 +41,19 @@ struct Fixture {
     bench::AnsweringDialogs dialogs;
     std::unique_ptr<converter::Converter> program;
     std::map<int, ImportFile> files;
+    bench::AnsweringDialogs::Answer overwrite = bench::AnsweringDialogs::Answer::NoToAll;
 
     Fixture() {
         bench::DataSetOptions options;
         options.groupSizes = {0};
         const bench::DataSetSummary summary = bench::WriteDataSet(shell.driveRoot(), options);
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
-        // Yes to starting the import; No to writing over a record of the same name, so that
-        // every row is kept as a record of its own, under a numbered name where needed.
-        dialogs.answer = [](const platform::dialogs::Message& message) {
+        // Yes to starting the import; the overwrite question gets the answer for all rows
+        // that the benchmark sets.
+        dialogs.answer = [this](const platform::dialogs::Message& message) {
             return message.title == QStringLiteral("インポート")
                        ? bench::AnsweringDialogs::Answer::Yes
-                       : bench::AnsweringDialogs::Answer::No;
+                       : overwrite;
         };
         program = bench::StartConverter(shell, dialogs);
     }
@@ -95,35 +97,54 @@ void EmptyFolder(const QString& folder) {
 
 int Rows(const benchmark::State& state) { return int(state.range(0)); }
 
+bool Imported(Fixture& data, int rows) {
+    return data.dialogs.lastMessage().startsWith(
+               QStringLiteral("%1件成功　0件失敗しました").arg(rows)) &&
+           store::ListRecordFiles(data.groupFolder()).size() == rows;
+}
+
+void Import(Fixture& data, const ImportFile& file) {
+    emit data.program->form().Image1[3]->filesDropped({file.path});
+}
+
+// Argument 1 is 0 for an empty group (No for all to the questions that the data set's numbered
+// duplicates raise: every row is kept), 1 for a group that holds the records of the same rows
+// from an earlier import (Yes for all: every row writes over its record).
 void ImportCsvFile(benchmark::State& state) {
     Fixture& data = Data();
     const ImportFile& file = data.importFile(Rows(state));
-    converter::Form1& form = data.program->form();
-    const QString success = QStringLiteral("%1件成功　0件失敗しました").arg(Rows(state));
+    const bool sameNames = state.range(1) == 1;
     for (auto _ : state) {
         state.PauseTiming();
         EmptyFolder(data.groupFolder());
         data.program->groups().RefreshGroupSummary();
+        data.overwrite = bench::AnsweringDialogs::Answer::NoToAll;
+        if (sameNames) {
+            Import(data, file);
+            data.overwrite = bench::AnsweringDialogs::Answer::YesToAll;
+        }
         state.ResumeTiming();
-        emit form.Image1[3]->filesDropped({file.path});
-        if (data.dialogs.lastMessage() != success ||
-            store::ListRecordFiles(data.groupFolder()).size() != Rows(state))
+        Import(data, file);
+        if (!Imported(data, Rows(state)))
             state.SkipWithError(
                 ("the import did not store every row: " + data.dialogs.lastMessage().toStdString())
                     .c_str());
     }
     state.SetItemsProcessed(state.iterations() * Rows(state));
+    state.SetLabel(sameNames ? "into the same names" : "into an empty group");
 }
 
-// The record files of the same rows written atomically into an empty folder, without reading
-// the CSV file, choosing names or refreshing the window.
+// The record files of the same rows written atomically into a folder, without reading the CSV
+// file, choosing names or refreshing the window: argument 1 is 0 for an empty folder, 1 for one
+// that holds the files already.
 void WriteFileBytesAtomically(benchmark::State& state) {
     Fixture& data = Data();
     const ImportFile& file = data.importFile(Rows(state));
     const QString folder = data.temp.filePath(QStringLiteral("written"));
     for (auto _ : state) {
         state.PauseTiming();
-        EmptyFolder(folder);
+        if (state.range(1) == 0) EmptyFolder(folder);
+        QDir().mkpath(folder);
         state.ResumeTiming();
         for (std::size_t i = 0; i < file.recordBytes.size(); ++i)
             if (!platform::text::WriteFileAtomically(
@@ -133,10 +154,40 @@ void WriteFileBytesAtomically(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Rows(state));
 }
 
-// The import takes seconds per run, growing faster than the rows: one run of each is the
-// figure.
-BENCHMARK(ImportCsvFile)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteFileBytesAtomically)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The floor: the same bytes through open, write and close, no temporary file.
+void CreateAndWriteFiles(benchmark::State& state) {
+    Fixture& data = Data();
+    const ImportFile& file = data.importFile(Rows(state));
+    const QString folder = data.temp.filePath(QStringLiteral("plain"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(1) == 0) EmptyFolder(folder);
+        QDir().mkpath(folder);
+        const std::vector<std::string> paths = bench::NativePaths(folder, [&] {
+            QStringList names;
+            for (std::size_t i = 0; i < file.recordBytes.size(); ++i)
+                names.append(QString::number(i));
+            return names;
+        }());
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < file.recordBytes.size(); ++i)
+            if (!bench::WriteFilePlain(paths[i], file.recordBytes[i]))
+                state.SkipWithError("cannot write a file");
+    }
+    state.SetItemsProcessed(state.iterations() * Rows(state));
+}
+
+// Rows and the kind of group; the 100,000-row runs take a minute or more and are run by
+// naming them (--benchmark_filter=/100000/).
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(ImportCsvFile)->Apply(Sizes);
+BENCHMARK(WriteFileBytesAtomically)->Apply(Sizes);
+BENCHMARK(CreateAndWriteFiles)->Apply(Sizes);
 
 }  // namespace
 

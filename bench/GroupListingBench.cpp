@@ -15,13 +15,14 @@
 #include "addressbook/window/FileListBox.h"
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
+#include "bench/Floors.h"
 #include "converter/Converter.h"
 #include "store/DataFolders.h"
 
 namespace {
 
 // Group k of the data set holds kGroupSizes[k] records.
-const std::vector<int> kGroupSizes = {1000, 10000, 60000};
+const std::vector<int> kGroupSizes = {1000, 10000, 60000, 100000};
 
 // The data set, written once for the whole run, and the two programs started on it.
 struct Fixture {
@@ -97,6 +98,24 @@ void ReadFolderEntries(benchmark::State& state) {
     CountItems(state);
 }
 
+// The floor: opendir and readdir, names kept as bytes, unsorted.
+void ReadDir(benchmark::State& state) {
+    const QString folder = Data().folder(Group(state));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::ReadDirNames(folder));
+    CountItems(state);
+}
+
+// The floor of the summary: readdir and the size of every entry through fstatat.
+void ReadDirWithSizes(benchmark::State& state) {
+    const QString folder = Data().folder(Group(state));
+    for (auto _ : state) {
+        std::int64_t bytes = 0;
+        benchmark::DoNotOptimize(bench::ReadDirNames(folder, &bytes));
+        benchmark::DoNotOptimize(bytes);
+    }
+    CountItems(state);
+}
+
 // The address book's record list of the chosen group read again, with its count line.
 void RefreshRecordCount(benchmark::State& state) {
     addressbook::window::AddressBook& window = Data().book->window();
@@ -124,6 +143,8 @@ void Groups(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(ListRecordFiles)->Apply(Groups);
 BENCHMARK(ListFolderUnsorted)->Apply(Groups);
 BENCHMARK(ReadFolderEntries)->Apply(Groups);
+BENCHMARK(ReadDir)->Apply(Groups);
+BENCHMARK(ReadDirWithSizes)->Apply(Groups);
 BENCHMARK(RefreshRecordCount)->Apply(Groups);
 BENCHMARK(RefreshGroupSummary)->Apply(Groups);
 

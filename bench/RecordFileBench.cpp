@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "bench/DataSet.h"
+#include "bench/Floors.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
@@ -20,27 +21,32 @@
 namespace {
 
 constexpr int kRecordCount = 10000;
+// Group k of the data set holds kReadSizes[k] records, read by the reading benchmarks.
+const std::vector<int> kReadSizes = {1000, 10000, 100000};
 
-// One group of generated record files, made once for all benchmarks of the run, and the
-// records and bytes to write.
+// Groups of generated record files, made once for all benchmarks of the run, and the records
+// and bytes to write.
 struct Fixture {
     QTemporaryDir folder;
-    QStringList paths;
+    std::vector<QStringList> paths;
     std::vector<store::Record> records;
     std::vector<QByteArray> bytes;
     QString writeFolder;
 
     Fixture() {
         bench::DataSetOptions options;
-        options.groupSizes = {kRecordCount};
+        options.groupSizes = kReadSizes;
         const bench::DataSetSummary summary = bench::WriteDataSet(folder.path(), options);
         if (!folder.isValid() || !summary.error.isEmpty()) {
             std::cerr << "cannot generate the data set: " << summary.error.toStdString() << '\n';
             std::exit(1);
         }
-        const QString group = store::GroupFolderPath(folder.path() + u'/', 0);
-        for (const QString& name : store::ListRecordFiles(group))
-            paths.append(platform::system::JoinPath(group, name));
+        for (std::size_t k = 0; k < kReadSizes.size(); ++k) {
+            const QString group = store::GroupFolderPath(folder.path() + u'/', int(k));
+            paths.emplace_back();
+            for (const QString& name : store::ListRecordFiles(group))
+                paths.back().append(platform::system::JoinPath(group, name));
+        }
 
         writeFolder = folder.filePath(QStringLiteral("written"));
         bench::RecordGenerator generator(2);
@@ -63,24 +69,42 @@ const Fixture& Data() {
     return fixture;
 }
 
+// The argument is the group.
+const QStringList& GroupPaths(const benchmark::State& state) {
+    return Data().paths[std::size_t(state.range(0))];
+}
+
+void CountItems(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * GroupPaths(state).size());
+    state.SetLabel(std::to_string(GroupPaths(state).size()) + " records");
+}
+
 void ReadRecordFile(benchmark::State& state) {
-    const Fixture& data = Data();
+    const QStringList& paths = GroupPaths(state);
     for (auto _ : state)
-        for (const QString& path : data.paths)
-            benchmark::DoNotOptimize(store::ReadRecordFile(path));
-    state.SetItemsProcessed(state.iterations() * data.paths.size());
+        for (const QString& path : paths) benchmark::DoNotOptimize(store::ReadRecordFile(path));
+    CountItems(state);
 }
 
 void ReadFileBytes(benchmark::State& state) {
-    const Fixture& data = Data();
+    const QStringList& paths = GroupPaths(state);
     for (auto _ : state) {
-        for (const QString& path : data.paths) {
+        for (const QString& path : paths) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read a record file");
             benchmark::DoNotOptimize(file.readAll());
         }
     }
-    state.SetItemsProcessed(state.iterations() * data.paths.size());
+    CountItems(state);
+}
+
+// The floor: open, read and close.
+void ReadFilePlain(benchmark::State& state) {
+    std::vector<std::string> paths;
+    for (const QString& path : GroupPaths(state)) paths.push_back(bench::NativePath(path));
+    for (auto _ : state)
+        for (const std::string& path : paths) benchmark::DoNotOptimize(bench::ReadFilePlain(path));
+    CountItems(state);
 }
 
 void WriteRecordFile(benchmark::State& state) {
@@ -116,8 +140,13 @@ void WriteFileBytes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecordCount);
 }
 
-BENCHMARK(ReadRecordFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadFileBytes)->Unit(benchmark::kMillisecond);
+void Groups(benchmark::internal::Benchmark* benchmark) {
+    benchmark->DenseRange(0, int(kReadSizes.size()) - 1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(ReadRecordFile)->Apply(Groups);
+BENCHMARK(ReadFileBytes)->Apply(Groups);
+BENCHMARK(ReadFilePlain)->Apply(Groups);
 BENCHMARK(WriteRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFileBytesAtomically)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFileBytes)->Unit(benchmark::kMillisecond);

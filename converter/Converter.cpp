@@ -13,7 +13,7 @@ Converter::Converter(platform::system::SystemShell& shell, platform::dialogs::Di
       groups_(*form_, paths_),
       progress_(*form_),
       export_(*form_, groups_, progress_, shell, dialogs),
-      import_(groups_, progress_, dialogs, clipboard),
+      import_(*form_, groups_, progress_, dialogs, clipboard),
       documents_(paths_, shell, dialogs) {
     new IconHover(*form_);  // owned by the form
     QObject::connect(form_->Image1[0], &ActionIcon::clicked, form_.get(),

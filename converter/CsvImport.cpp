@@ -1,10 +1,11 @@
 #include "converter/CsvImport.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 
+#include "converter/CsvFileText.h"
 #include "converter/Form1.h"
 #include "converter/GroupView.h"
+#include "converter/ImportRun.h"
 #include "converter/ProgressBar.h"
 #include "converter/TableText.h"
 #include "platform/dialogs/Dialogs.h"
@@ -67,37 +68,43 @@ QStringList ImportedRecordLines(const Record& record) {
     return lines;
 }
 
-CsvImport::CsvImport(GroupView& groups, ProgressBar& progress, platform::dialogs::Dialogs& dialogs,
-                     QClipboard& clipboard)
-    : groups_(groups), progress_(progress), dialogs_(dialogs), clipboard_(clipboard) {}
+CsvImport::CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
+                     platform::dialogs::Dialogs& dialogs, QClipboard& clipboard)
+    : form_(form), groups_(groups), progress_(progress), dialogs_(dialogs), clipboard_(clipboard) {}
 
 StoreResult CsvImport::StoreImportedRecord(const Record& record) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
+    const QStringList matches = groups_.entriesNamed(cleaned);
     QString target;
-    bool matched = false;
     int number = 0;
-    for (const QString& entry : groups_.entries()) {
-        if (!store::MatchesRecordName(entry, cleaned)) continue;
-        matched = true;
+    for (const QString& entry : matches) {
         number = store::RecordNameNumber(entry) + 1;
-        const Answer answer = dialogs_.showMessage(
-            {name + QStringLiteral(" は既に登録されています。\r\n'") + entry +
-                 QStringLiteral("' に上書き保存しますか？"),
-             kConverterCaption, MessageIcon::Question, MessageButtons::YesNo, Answer::Yes});
-        if (answer == Answer::Yes) {
+        Answer answer = answerForAll_.value_or(Answer::No);
+        if (!answerForAll_) {
+            answer = dialogs_.showMessage({name + QStringLiteral(" は既に登録されています。\r\n'") +
+                                               entry + QStringLiteral("' に上書き保存しますか？"),
+                                           kConverterCaption, MessageIcon::Question,
+                                           MessageButtons::YesNoToAll, Answer::Yes});
+            asked_ = true;
+            if (answer == Answer::YesToAll || answer == Answer::NoToAll) answerForAll_ = answer;
+        }
+        if (answer == Answer::Yes || answer == Answer::YesToAll) {
             target = entry;
             break;
         }
     }
     if (target.isEmpty()) {
-        if (!matched) number = 0;
         // A numbered name already taken (or a name that differs only in case on a file
         // system that ignores case) moves on to the next free number, never over a record.
         target = store::NextFreeRecordName(folder, name, number);
-        if (number > 0)
-            dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
+        if (number > 0) {
+            if (answerForAll_ == Answer::NoToAll)
+                ++quietlyNumbered_;
+            else
+                dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
+        }
     }
     const bool written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
                                                          ImportedRecordLines(record))
@@ -138,39 +145,62 @@ void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
 
 CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
     Counters counters;
+    answerForAll_.reset();
+    quietlyNumbered_ = 0;
+    ImportRun run(form_, groups_, dialogs_);
     const qsizetype count = table.rows.size();
     for (qsizetype row = 0; row < count; ++row) {
+        if (run.stopRequested()) {
+            counters.stopped = true;
+            break;
+        }
         progress_.set(progressFrom + (1.0 - progressFrom) * double(row) / double(count));
+        asked_ = false;
         handleRow(table.rows[row], counters);
+        run.afterRow(asked_);
     }
     return counters;
 }
 
-void CsvImport::showResult(const Counters& counters) {
+void CsvImport::showResult(const Counters& counters, const QString& readAs) {
     QString text = QStringLiteral("%1件成功　%2件失敗しました")
                        .arg(counters.handled - counters.failed - counters.headers)
                        .arg(counters.failed);
+    if (counters.stopped) text += QStringLiteral("\r\n途中でインポートを中止しました");
+    if (quietlyNumbered_ > 0)
+        text += QStringLiteral("\r\n%1件は同名の登録があるため番号を付けて登録しました")
+                    .arg(quietlyNumbered_);
     if (counters.notWritten > 0)
         text += QStringLiteral("\r\n%1件はファイルに書き込めませんでした").arg(counters.notWritten);
     if (counters.replacedCharacters > 0)
         text += QStringLiteral("\r\n保存できない文字%1文字を「?」に置き換えました")
                     .arg(counters.replacedCharacters);
+    if (!readAs.isEmpty()) text += QStringLiteral("\r\n") + readAs;
     dialogs_.inform(text, kImportTitle);
 }
 
 void CsvImport::ImportCsvFile(const QString& path) {
     progress_.start();
     if (!askToStart()) return stopWithoutImport();
-    const std::optional<QString> text =
-        QFileInfo(path).isFile() ? platform::text::ReadCp932Text(path) : std::nullopt;
-    if (!text) {
+    const CsvFileText file = ReadCsvFile(path);
+    if (file.kind == CsvFileText::Kind::Unreadable) {
         stopWithoutImport();
         dialogs_.warn(QStringLiteral("ファイルを読み込めません\r\n") + path, kImportTitle);
         return;
     }
+    if (file.kind == CsvFileText::Kind::NotText) {
+        stopWithoutImport();
+        dialogs_.warn(path + QStringLiteral("\r\nはCSVファイルではないため読み込めません\r\n"
+                                            "表計算ソフトでCSV形式で保存したファイルを"
+                                            "ドロップして下さい"),
+                      kImportTitle);
+        return;
+    }
     // A file's commas become separators beside its TABs: both kinds of files are read.
-    const Counters counters = importRows(SplitTableText(*text, u",\t"), 0.0);
-    showResult(counters);
+    const Counters counters = importRows(SplitTableText(file.text, u",\t"), 0.0);
+    showResult(counters, file.kind == CsvFileText::Kind::Utf8
+                             ? QStringLiteral("文字コード：UTF-8のファイルとして読み込みました")
+                             : QString());
     progress_.hide();
     groups_.RefreshGroupSummary();
 }

@@ -4,16 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "store/Record.h"
 
 class QClipboard;
 
-namespace platform::dialogs {
-class Dialogs;
-}
+#include "platform/dialogs/Dialogs.h"
 
 namespace converter {
 
+class Form1;
 class GroupView;
 class ProgressBar;
 struct TableText;
@@ -28,13 +29,14 @@ enum class StoreResult { Stored, NotWritten };
 class CsvImport : public QObject {
     Q_OBJECT
   public:
-    CsvImport(GroupView& groups, ProgressBar& progress, platform::dialogs::Dialogs& dialogs,
-              QClipboard& clipboard);
+    CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
+              platform::dialogs::Dialogs& dialogs, QClipboard& clipboard);
 
     void ImportCsvFile(const QString& path);
     void ImportClipboard();
     // Stores the record in the chosen group: over an existing record of that name when the
-    // user agrees, otherwise under the name or a numbered name beside the existing ones.
+    // user agrees, otherwise under the name or a numbered name beside the existing ones. An
+    // answer for all rows holds until the import ends.
     StoreResult StoreImportedRecord(const store::Record& record);
 
   private:
@@ -44,6 +46,7 @@ class CsvImport : public QObject {
         int failed = 0;
         int notWritten = 0;
         qsizetype replacedCharacters = 0;
+        bool stopped = false;
     };
 
     bool askToStart();
@@ -51,12 +54,19 @@ class CsvImport : public QObject {
     // Imports the rows, moving the bar from `progressFrom` to its full width.
     Counters importRows(const TableText& table, double progressFrom);
     void handleRow(const QStringList& cells, Counters& counters);
-    void showResult(const Counters& counters);
+    void showResult(const Counters& counters, const QString& readAs = QString());
 
+    Form1& form_;
     GroupView& groups_;
     ProgressBar& progress_;
     platform::dialogs::Dialogs& dialogs_;
     QClipboard& clipboard_;
+    // During an import: the answer the user gave for all remaining overwrite questions
+    // (YesToAll or NoToAll), whether a question was shown for the row being stored, and how
+    // many rows got a numbered name without being told one by one.
+    std::optional<platform::dialogs::Answer> answerForAll_;
+    bool asked_ = false;
+    int quietlyNumbered_ = 0;
 };
 
 // The record of one row of cells, with every character that code page 932 cannot hold

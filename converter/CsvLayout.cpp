@@ -13,13 +13,13 @@ QString Quoted(QString text) {
     return u'"' + text + u'"';
 }
 
-// A cell holding a double quote, a line break or a comma is quoted, so that a spreadsheet
-// (and the import) reads it as one cell; any other cell is written as it is. Comma markers
-// are already gone, but files of an earlier import hold the commas of clipboard cells as
-// they were typed.
+// A cell holding a double quote, a line break, a comma or a TAB is quoted, so that a
+// spreadsheet (and the import, which also takes TABs as separators) reads it as one cell; any
+// other cell is written as it is.
 QString Cell(const QString& text) {
-    if (text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r') || text.contains(u','))
-        return Quoted(text);
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\n' || c == u'\r' || c == u',' || c == u'\t') return Quoted(text);
+    }
     return text;
 }
 

@@ -12,10 +12,6 @@ constexpr int kLinesBeforeHeader = 12;
 constexpr int kEmptyLinesAfterRewrite = 10;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString WithoutCommaMarkers(const QString& line) {
-    return QString(line).remove(store::kCommaEscape);
-}
-
 // Memo 2 is the text after the first marker (every further marker removed), memo 1 the text
 // before it; the line break on either side of the marker belongs to neither.
 void SplitMemo2(Record& record) {
@@ -34,15 +30,15 @@ Record ParseExportLines(const QStringList& lines) {
     Record record;
     const qsizetype count = lines.size();
     for (int field = 0; field < kLinesBeforeHeader && field < count; ++field)
-        record.fields[field] = WithoutCommaMarkers(lines[field]);
+        record.fields[field] = store::UnescapeCommas(lines[field]);
     if (count <= kLinesBeforeHeader || lines[kLinesBeforeHeader] != store::kRecordHeader)
         return record;
     qsizetype next = kLinesBeforeHeader + 1;
     for (int field = 12; field <= Record::Memo1 && next < count; ++field)
-        record.fields[field] = WithoutCommaMarkers(lines[next++]);
+        record.fields[field] = store::UnescapeCommas(lines[next++]);
     // A file cut off before its end marker ends the memo at the end of the file.
     for (; next < count && lines[next] != store::kTextEndMarker; ++next)
-        record.fields[Record::Memo1] += kCrLf + WithoutCommaMarkers(lines[next]);
+        record.fields[Record::Memo1] += kCrLf + store::UnescapeCommas(lines[next]);
     SplitMemo2(record);
     return record;
 }

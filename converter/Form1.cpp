@@ -77,6 +77,8 @@ Form1::Form1() {
     FileG = new QListWidget(this);
     FileG->setGeometry(TwipsToPixels(180), TwipsToPixels(1350), TwipsToPixels(3750),
                        TwipsToPixels(3750));
+    // One line of text per file: the list need not measure each of tens of thousands of entries.
+    FileG->setUniformItemSizes(true);
     LabelInfo = MakeLabel(
         this, QString(),
         QRect(TwipsToPixels(180), TwipsToPixels(5190), TwipsToPixels(3750), TwipsToPixels(510)));
@@ -90,6 +92,11 @@ Form1::Form1() {
     ShapeNBar1->setStyleSheet(QStringLiteral("background:#3a7d44;"));
     ShapeNBar1->setGeometry(1, 1, 0, PictureNBar0->height() - 2);
     PictureNBar0->hide();
+    CommandStop = new QPushButton(QStringLiteral("中止"), this);
+    CommandStop->setGeometry(TwipsToPixels(180), TwipsToPixels(6000), TwipsToPixels(1200),
+                             TwipsToPixels(300));
+    CommandStop->setToolTip(QStringLiteral("インポートを中止します（Esc）"));
+    CommandStop->hide();
 
     LabelW[8] = MakeLabel(
         this, QString(),

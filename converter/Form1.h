@@ -37,6 +37,8 @@ class Form1 : public QWidget {
     // The progress box and its bar.
     QFrame* PictureNBar0;
     QFrame* ShapeNBar1;
+    // Under the progress box while an import runs: stops it after the row being stored.
+    QPushButton* CommandStop;
     std::array<ActionIcon*, 4> Image1;
     // The highlight laid over the icon under the pointer.
     QFrame* ShapeCMask0;

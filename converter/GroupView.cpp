@@ -1,7 +1,6 @@
 #include "converter/GroupView.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -52,16 +51,20 @@ void GroupView::SelectConverterGroup() {
 }
 
 void GroupView::RefreshGroupSummary() {
-    const QStringList files = folder_.isEmpty() ? QStringList() : store::ListRecordFiles(folder_);
+    const store::RecordFolder listing =
+        folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
+    index_.assign(listing.files);
+    fillList(listing.files);
+    form_.LabelInfo->setText(
+        GroupSummaryText(int(index_.size()), int(index_.checkedCount()), listing.bytes));
+}
+
+void GroupView::fillList(const QStringList& files) {
+    form_.FileG->setUpdatesEnabled(false);
     form_.FileG->clear();
     form_.FileG->addItems(files);
-    int checked = 0;
-    std::int64_t bytes = 0;
-    for (const QString& file : files) {
-        if (store::IsCheckedFileName(file)) ++checked;
-        bytes += QFileInfo(platform::system::JoinPath(folder_, file)).size();
-    }
-    form_.LabelInfo->setText(GroupSummaryText(int(files.size()), checked, bytes));
+    form_.FileG->setUpdatesEnabled(true);
+    listBehind_ = false;
 }
 
 int GroupView::group() const { return form_.ComboG->currentIndex(); }
@@ -70,25 +73,12 @@ QString GroupView::groupName() const { return form_.ComboG->currentText(); }
 
 QString GroupView::groupFolder() const { return folder_; }
 
-QStringList GroupView::entries() const {
-    QStringList texts;
-    for (int row = 0; row < form_.FileG->count(); ++row)
-        texts.append(form_.FileG->item(row)->text());
-    return texts;
+void GroupView::addEntry(const QString& fileName) {
+    if (index_.insert(fileName)) listBehind_ = true;
 }
 
-void GroupView::addEntry(const QString& fileName) {
-    int low = 0;
-    int high = form_.FileG->count();
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (store::RecordFileNameLess(form_.FileG->item(middle)->text(), fileName))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    if (low < form_.FileG->count() && form_.FileG->item(low)->text() == fileName) return;
-    form_.FileG->insertItem(low, fileName);
+void GroupView::showEntries() {
+    if (listBehind_) fillList(index_.files());
 }
 
 }  // namespace converter

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "converter/ConverterPaths.h"
+#include "store/RecordNameIndex.h"
 
 namespace converter {
 
@@ -29,16 +30,26 @@ class GroupView : public QObject {
     QString groupName() const;
     // The folder of the chosen group; empty before a group is chosen.
     QString groupFolder() const;
-    // The entries of the record list, as last read.
-    QStringList entries() const;
-    // Adds a file just stored in the group folder to the record list, in name order, without
-    // reading the folder again (the summary line follows at the next refresh).
+    // The entries of the record list, as last read, with the files added since.
+    QStringList entries() const { return index_.files(); }
+    // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in
+    // list order.
+    QStringList entriesNamed(QStringView cleanedName) const { return index_.matching(cleanedName); }
+    // Adds a file just stored in the group folder to the entries without reading the folder
+    // again. The list on screen follows at showEntries, the summary line at the next refresh.
     void addEntry(const QString& fileName);
+    // Shows the entries added since the list was last filled.
+    void showEntries();
 
   private:
+    void fillList(const QStringList& files);
+
     Form1& form_;
     const ConverterPaths& paths_;
     QString folder_;
+    store::RecordNameIndex index_;
+    // Entries were added that the list on screen does not show yet.
+    bool listBehind_ = false;
     bool filling_ = false;
 };
 

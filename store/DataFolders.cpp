@@ -1,12 +1,14 @@
 #include "store/DataFolders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "platform/system/FolderFiles.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
 
@@ -121,10 +123,64 @@ bool RecordFileNameLess(const QString& a, const QString& b) {
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
 }
 
+namespace {
+
+// The sort key of a record file name: the name with letter case folded, in UTF-16 code
+// units, as the case-ignoring comparison of RecordFileNameLess sees it. Computed once per name,
+// so that a large folder is not folded again for every comparison of the sort.
+std::u16string FoldedKey(const QString& name) {
+    std::u16string key;
+    key.reserve(size_t(name.size()));
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t unit = name[at].unicode();
+        if (unit < 0x80) {
+            key.push_back(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit);
+        } else if (QChar::isHighSurrogate(unit) && at + 1 < name.size() &&
+                   name[at + 1].isLowSurrogate()) {
+            const char32_t folded =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(unit, name[at + 1].unicode()));
+            key.push_back(QChar::highSurrogate(folded));
+            key.push_back(QChar::lowSurrogate(folded));
+            ++at;
+        } else {
+            key.push_back(QChar::toCaseFolded(unit));
+        }
+    }
+    return key;
+}
+
+QStringList SortedNames(const QList<platform::system::FolderFile>& files) {
+    struct Keyed {
+        std::u16string key;
+        const QString* name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(files.size()));
+    for (const platform::system::FolderFile& file : files)
+        keyed.push_back({FoldedKey(file.name), &file.name});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int ignoringCase = a.key.compare(b.key);
+        return ignoringCase != 0 ? ignoringCase < 0 : *a.name < *b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(keyed.size()));
+    for (const Keyed& entry : keyed) names.append(*entry.name);
+    return names;
+}
+
+}  // namespace
+
 QStringList ListRecordFiles(const QString& folder) {
-    QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    std::sort(files.begin(), files.end(), RecordFileNameLess);
-    return files;
+    return SortedNames(platform::system::ListFolderFiles(folder, false));
+}
+
+RecordFolder ReadRecordFolder(const QString& folder) {
+    const QList<platform::system::FolderFile> files =
+        platform::system::ListFolderFiles(folder, true);
+    RecordFolder result;
+    for (const platform::system::FolderFile& file : files) result.bytes += file.size;
+    result.files = SortedNames(files);
+    return result;
 }
 
 }  // namespace store

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
 
 #include "platform/system/SystemShell.h"
 #include "store/Version.h"
@@ -52,5 +55,15 @@ bool RecordFileNameLess(const QString& a, const QString& b);
 // The record files of a folder in name order. Hidden files (such as the temporary files of an
 // unfinished write) and folders are not records.
 QStringList ListRecordFiles(const QString& folder);
+
+struct RecordFolder {
+    // The record files in name order, as ListRecordFiles gives them.
+    QStringList files;
+    // The sizes of those files added up.
+    std::int64_t bytes = 0;
+};
+
+// The record files of a folder with their total size, in one reading of the folder.
+RecordFolder ReadRecordFolder(const QString& folder);
 
 }  // namespace store

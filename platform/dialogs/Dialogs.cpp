@@ -1,5 +1,6 @@
 #include "platform/dialogs/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -33,6 +34,9 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::YesNoToAll:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll |
+                   QMessageBox::NoToAll;
         case MessageButtons::Ok:
             break;
     }
@@ -47,10 +51,18 @@ QMessageBox::StandardButton ToQtButton(Answer answer) {
             return QMessageBox::Yes;
         case Answer::No:
             return QMessageBox::No;
+        case Answer::YesToAll:
+            return QMessageBox::YesToAll;
+        case Answer::NoToAll:
+            return QMessageBox::NoToAll;
         case Answer::Ok:
             break;
     }
     return QMessageBox::Ok;
+}
+
+bool IsYesNo(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoToAll;
 }
 
 Answer FromQtButton(int button, MessageButtons buttons) {
@@ -61,11 +73,15 @@ Answer FromQtButton(int button, MessageButtons buttons) {
             return Answer::No;
         case QMessageBox::Ok:
             return Answer::Ok;
+        case QMessageBox::YesToAll:
+            return Answer::YesToAll;
+        case QMessageBox::NoToAll:
+            return Answer::NoToAll;
         default:
             break;
     }
     // Closing the box counts as its cancelling answer.
-    return buttons == MessageButtons::YesNo ? Answer::No : Answer::Cancel;
+    return IsYesNo(buttons) ? Answer::No : Answer::Cancel;
 }
 
 QString FilterText(const QList<FileFilter>& filters) {
@@ -94,6 +110,10 @@ Answer QtDialogs::showMessage(const Message& message) {
     QMessageBox box(ToQtIcon(message.icon), message.title, message.text,
                     ToQtButtons(message.buttons), parent_);
     box.setDefaultButton(ToQtButton(message.defaultAnswer));
+    if (QAbstractButton* all = box.button(QMessageBox::YesToAll))
+        all->setText(QStringLiteral("以降すべてはい"));
+    if (QAbstractButton* none = box.button(QMessageBox::NoToAll))
+        none->setText(QStringLiteral("以降すべていいえ"));
     return FromQtButton(box.exec(), message.buttons);
 }
 

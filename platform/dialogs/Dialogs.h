@@ -10,8 +10,10 @@ class QWidget;
 namespace platform::dialogs {
 
 enum class MessageIcon { None, Information, Exclamation, Question, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+// YesNoToAll: Yes and No for this case, and the answers for this and every later case of the
+// same question ("以降すべてはい", "以降すべていいえ").
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoToAll };
+enum class Answer { Ok, Cancel, Yes, No, YesToAll, NoToAll };
 
 // One message box: the text (line breaks as CR LF), the title, the icon, the buttons and the
 // button that has the focus when the box opens.

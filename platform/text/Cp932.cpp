@@ -118,22 +118,35 @@ void WriteQuestionMark(const void* context, UConverterFromUnicodeArgs* args, con
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, status);
 }
 
+// The decoding converter of the calling thread, made once and reset for every text: reading
+// many small record files would otherwise spend as long making converters as decoding.
+UConverter* DecodingConverter() {
+    thread_local ConverterPtr converter = [] {
+        ConverterPtr made = OpenConverter();
+        UErrorCode status = U_ZERO_ERROR;
+        if (made)
+            ucnv_setToUCallBack(made.get(), WriteReplacementCharacter, nullptr, nullptr, nullptr,
+                                &status);
+        return U_SUCCESS(status) ? std::move(made) : ConverterPtr();
+    }();
+    if (converter) ucnv_resetToUnicode(converter.get());
+    return converter.get();
+}
+
 }  // namespace
 
 QString DecodeCp932(QByteArrayView bytes) {
     QString result;
     if (bytes.isEmpty()) return result;
-    ConverterPtr converter = OpenConverter();
+    UConverter* converter = DecodingConverter();
     if (!converter) return QString(bytes.size(), QChar(0xFFFD));
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_setToUCallBack(converter.get(), WriteReplacementCharacter, nullptr, nullptr, nullptr,
-                        &status);
     // Every byte gives at most one UTF-16 code unit.
     result.resize(bytes.size());
     auto* target = reinterpret_cast<UChar*>(result.data());
     UChar* targetStart = target;
     const char* source = bytes.data();
-    ucnv_toUnicode(converter.get(), &target, targetStart + result.size(), &source,
+    ucnv_toUnicode(converter, &target, targetStart + result.size(), &source,
                    bytes.data() + bytes.size(), nullptr, true, &status);
     result.truncate(U_SUCCESS(status) ? target - targetStart : 0);
     for (QChar& unit : result) unit = QChar(IcuControlToWindows(unit.unicode()));

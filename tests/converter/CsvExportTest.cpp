@@ -94,8 +94,9 @@ TEST_F(CsvExportTest, WritesTheHeaderAndOneLinePerRecordInTheThreeMemoForms) {
 
     const QString expected =
         kHeader + "\r\n" +
-        // The comma the record held is dropped; a cell with a double quote is quoted.
-        CsvLine(Cells(QStringLiteral("山田太郎"), QStringLiteral("東京都千代田区12"),
+        // The comma the record held stays in its quoted cell; a cell with a double quote is
+        // quoted too.
+        CsvLine(Cells(QStringLiteral("山田太郎"), QStringLiteral("\"東京都千代田区1,2\""),
                       QStringLiteral("\"\"\"Sunny\"\" Co\"")),
                 QStringLiteral("メモ一行")) +
         CsvLine(Cells(QStringLiteral("佐藤花子")),
@@ -126,7 +127,7 @@ TEST_F(CsvExportTest, TheProgressBarShowsTheRecordsDoneUntilTheEndMessage) {
 TEST_F(CsvExportTest, CheckedOnlyExportsTheCheckedRecordsAndTheChoiceStays) {
     exportTo(csvPath(), true);
     const QByteArray checkedOnly = fileBytes(csvPath());
-    EXPECT_TRUE(checkedOnly.startsWith(testsupport::Cp932(kHeader + "\r\n100-0001,東京都")));
+    EXPECT_TRUE(checkedOnly.startsWith(testsupport::Cp932(kHeader + "\r\n100-0001,\"東京都")));
     EXPECT_EQ(checkedOnly.count("\r\n"), 2);
 
     // The choice lasts: the next export without clicking an option is checked-only too.
@@ -239,4 +240,33 @@ TEST_F(CsvExportTest, ARawCommaInARecordFileIsQuotedAndKeepsTheColumnsInPlace) {
     cells.append(QStringLiteral("K"));
     EXPECT_EQ(fileBytes(csvPath()),
               testsupport::Cp932(kHeader + "\r\n" + CsvLine(cells, QStringLiteral("\"a,b\""))));
+}
+
+TEST_F(CsvExportTest, AnExportImportedAndExportedAgainGivesTheSameFile) {
+    // TABs, commas, quotes and line breaks inside fields. The import stores every record
+    // checked, so checked records keep their order in the list.
+    Record mixed = MakeRecord(QStringLiteral("丸の内\t商事"), QStringLiteral("a,b\r\nc\td"),
+                              QStringLiteral("x,\"y\""));
+    mixed.fields[Record::Address1] = QStringLiteral("丸の内1-1, 2F");
+    mixed.fields[Record::MailAddress] = QStringLiteral("a,b@example.jp");
+    mixed.fields[Record::Data1 + 3] = QStringLiteral("前\t後");
+    store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  丸の内\t商事"), mixed);
+    store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  高木"),
+                           MakeRecord(QStringLiteral("高木"), QStringLiteral("一行,カンマ"), {}));
+    store::WriteRecordFile(
+        groupFolder(2) + QStringLiteral("/■  佐藤"),
+        MakeRecord(QStringLiteral("佐藤"), QStringLiteral("\"引用\"\r\n次"), QStringLiteral("二")));
+    form().ComboG->setCurrentIndex(2);
+    exportTo(csvPath());
+    const QByteArray first = fileBytes(csvPath());
+    EXPECT_TRUE(first.contains(testsupport::Cp932(QStringLiteral(",\"前\t後\","))));
+    EXPECT_TRUE(first.contains(testsupport::Cp932(QStringLiteral(",\"a,b@example.jp\","))));
+
+    form().ComboG->setCurrentIndex(3);
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], csvPath());
+    EXPECT_EQ(dialogs.messages().last().text, QStringLiteral("3件成功　0件失敗しました"));
+    const QString again = temp.file(QStringLiteral("again.csv"));
+    exportTo(again);
+    EXPECT_EQ(platform::text::DecodeCp932(fileBytes(again)), platform::text::DecodeCp932(first));
 }

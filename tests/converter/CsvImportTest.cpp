@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include "converter/ActionIcon.h"
+#include "converter/CsvFileText.h"
 #include "converter/TableText.h"
 #include "store/RecordFile.h"
 #include "tests/converter/ConverterFixture.h"
@@ -215,7 +218,24 @@ INSTANTIATE_TEST_SUITE_P(
                          {Answer::No, Answer::No},
                          {"■  山田   1", "■  山田   2", "■  山田太郎"},
                          {Asked("山田", "■  山田   1"), Asked("山田", "■  山田太郎"),
-                          "■  山田   2として登録します", "1件成功　0件失敗しました"}}),
+                          "■  山田   2として登録します", "1件成功　0件失敗しました"}},
+        // An answer for all rows asks once: every later match is overwritten, or every later
+        // row numbered without a message of its own.
+        NumberedNameCase{"yes_to_all_overwrites_the_first_match_of_every_row",
+                         {"□  佐藤", "□  山田", "□  山田   1"},
+                         NameRow("山田") + NameRow("佐藤") + NameRow("鈴木"),
+                         {Answer::YesToAll},
+                         {"■  鈴木", "□  佐藤", "□  山田", "□  山田   1"},
+                         {Asked("山田", "□  山田"), "3件成功　0件失敗しました"}},
+        NumberedNameCase{
+            "no_to_all_numbers_every_row_after_the_last_match",
+            {"□  佐藤", "□  山田", "□  山田   1"},
+            NameRow("山田") + NameRow("佐藤") + NameRow("山田"),
+            {Answer::No, Answer::NoToAll},
+            {"■  佐藤   1", "■  山田   2", "■  山田   3", "□  佐藤", "□  山田", "□  山田   1"},
+            {Asked("山田", "□  山田"), Asked("山田", "□  山田   1"),
+             "3件成功　0件失敗しました\r\n"
+             "3件は同名の登録があるため番号を付けて登録しました"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CsvImportTest, OverwritingReplacesTheContentsOfTheChosenFile) {
@@ -338,6 +358,116 @@ TEST_F(CsvImportTest, AFileThatCannotBeReadIsReported) {
     dialogs.answer(Answer::Yes);
     dropFile(form().Image1[3], temp.path());
     EXPECT_EQ(messages().last(), QStringLiteral("ファイルを読み込めません\r\n") + temp.path());
+}
+
+TEST_F(CsvImportTest, TheStopButtonEndsTheImportAndKeepsWhatWasStored) {
+    writeRecord(0, QStringLiteral("□  山田"), {"old"});
+    program().groups().RefreshGroupSummary();
+    const QString csv = temp.file(QStringLiteral("rows.csv"));
+    temp.write(QStringLiteral("rows.csv"), Cp932Lines({",,,,佐藤", ",,,,山田", ",,,,鈴木"}));
+    // The user clicks the stop button while the question about the second row is open; the
+    // window handles the click as soon as the box is closed.
+    dialogs.whenMessageShown = [&] {
+        if (dialogs.messages().size() == 1 && !form().CommandStop->isHidden())
+            QTimer::singleShot(0, form().CommandStop, &QPushButton::click);
+    };
+    dialogs.answer(Answer::Yes);
+    dialogs.answer(Answer::No);
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], csv);
+    EXPECT_EQ(messages().mid(1),
+              (QStringList{Asked("山田", "□  山田"), "■  山田   1として登録します",
+                           "インポートを中止しますか？\r\n"
+                           "※ここまでに登録したデータはそのまま残ります",
+                           "2件成功　0件失敗しました\r\n途中でインポートを中止しました"}));
+    EXPECT_EQ(recordFiles(0), (QStringList{"■  佐藤", "■  山田   1", "□  山田"}));
+    EXPECT_TRUE(form().CommandStop->isHidden());
+    EXPECT_TRUE(form().ComboG->isEnabled());
+    EXPECT_EQ(form().LabelInfo->text().section(u'\r', 0, 0),
+              QStringLiteral("保存：3件(■2件 □1件)"));
+}
+
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    converter::CsvFileText::Kind kind;
+};
+
+class CsvEncodingTest : public CsvImportTest, public ::testing::WithParamInterface<EncodingCase> {};
+
+const QString kSheet = QStringLiteral(
+    "郵便番号,住所１,住所２,会社名など,氏名１\r\n100-0001,東京都千代田区,\"丸の内1-1, "
+    "2F\",,山田太郎\r\n"
+    ",,,,ｱｲｳ　佐藤\r\n");
+
+// The same sheet as code page 932, as UTF-8 with and without its byte-order mark: the same
+// records, and the result tells how the file was read.
+TEST_P(CsvEncodingTest, TheSameSheetImportsTheSameRecords) {
+    temp.write(QStringLiteral("sheet.csv"), GetParam().bytes);
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], temp.file(QStringLiteral("sheet.csv")));
+    const bool utf8 = GetParam().kind == converter::CsvFileText::Kind::Utf8;
+    EXPECT_EQ(messages().last(),
+              QStringLiteral("2件成功　0件失敗しました") +
+                  (utf8 ? QStringLiteral("\r\n文字コード：UTF-8のファイルとして読み込みました")
+                        : QString()));
+    EXPECT_EQ(recordFiles(0), (QStringList{"■  山田太郎", "■  ｱｲｳ　佐藤"}));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  山田太郎"))),
+              Cp932Lines(ImportedLines(
+                  {"100-0001", "東京都千代田区", "丸の内1-1#$%& 2F", "", "山田太郎"}, {""})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CsvEncodingTest,
+    ::testing::Values(EncodingCase{"cp932", testsupport::Cp932(kSheet),
+                                   converter::CsvFileText::Kind::Cp932},
+                      EncodingCase{"utf8_with_bom", "\xEF\xBB\xBF" + kSheet.toUtf8(),
+                                   converter::CsvFileText::Kind::Utf8},
+                      EncodingCase{"utf8", kSheet.toUtf8(), converter::CsvFileText::Kind::Utf8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeCsvBytes, TellsUtf8FromCodePage932AndRefusesBinaryFiles) {
+    using converter::CsvFileText;
+    using converter::DecodeCsvBytes;
+    const struct {
+        QByteArray bytes;
+        CsvFileText::Kind kind;
+        QString text;
+    } cases[] = {
+        {"a,b\r\n", CsvFileText::Kind::Cp932, "a,b\r\n"},
+        // Short katakana that also read as clean code page 932, and Latin text.
+        {QStringLiteral("メモ").toUtf8(), CsvFileText::Kind::Utf8, QStringLiteral("メモ")},
+        {QStringLiteral("café").toUtf8(), CsvFileText::Kind::Utf8, QStringLiteral("café")},
+        // Code page 932 whose bytes happen to be valid UTF-8 ("ﾃＡ" is "Â`" in UTF-8).
+        {"\xC3\x82\x60", CsvFileText::Kind::Cp932, QStringLiteral("ﾃＡ")},
+        // Broken UTF-8 is code page 932.
+        {"\xE3\x81", CsvFileText::Kind::Cp932, QStringLiteral("縺")},
+        {QByteArray("PK\x03\x04\x14\x00\x06\x00", 8), CsvFileText::Kind::NotText, {}},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", CsvFileText::Kind::NotText, {}},
+        {QByteArray("a,b\0c", 5), CsvFileText::Kind::NotText, {}},
+    };
+    for (const auto& c : cases) {
+        const CsvFileText decoded = DecodeCsvBytes(c.bytes);
+        EXPECT_EQ(decoded.kind, c.kind) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(decoded.text, c.text) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(CsvImportTest, AWorkbookOrABinaryFileStoresNothingAndSaysWhy) {
+    for (const QString& name : {QStringLiteral("book.xlsx"), QStringLiteral("data.bin")}) {
+        temp.write(name, name.endsWith(QStringLiteral(".xlsx"))
+                             ? QByteArray("PK\x03\x04\x14\x00\x06\x00\x08\x00", 10)
+                             : QByteArray(",,,,abc\0\x01\x02", 10));
+        dialogs.answer(Answer::Yes);
+        dropFile(form().Image1[3], temp.file(name));
+        EXPECT_EQ(
+            messages().last(),
+            temp.file(name) +
+                QStringLiteral("\r\nはCSVファイルではないため読み込めません\r\n"
+                               "表計算ソフトでCSV形式で保存したファイルをドロップして下さい"));
+    }
+    EXPECT_TRUE(recordFiles(0).isEmpty());
+    EXPECT_TRUE(form().PictureNBar0->isHidden());
 }
 
 TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {

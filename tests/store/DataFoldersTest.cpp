@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "store/DataFolders.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/TempFolder.h"
@@ -105,4 +110,33 @@ TEST(DataFolders, ListingSkipsHiddenFilesAndFolders) {
     temp.write(QStringLiteral("g/□  B"), "");
     temp.write(QStringLiteral("g/□  a"), "");
     EXPECT_EQ(ListRecordFiles(temp.file("g")), (QStringList{"■  a", "□  a", "□  B", "□  b"}));
+}
+
+TEST(DataFolders, ListingSortsAsTheNameOrderAndCountsLinkedFilesButNoOtherEntries) {
+    TempFolder temp;
+    // Case, width, kana, marks, numbers and a character beyond the 16-bit range.
+    const QStringList names{"□  b",    "■  B",        "■  ａ",     "■  Ａ",     "□  山田   2",
+                            "□  山田", "□  山田  10", "■  やまだ", "■  ヤマダ", "■  𠮷田",
+                            "■  ｱ",    "■  ア",       "■  a1",     "■  A1",     "□  é"};
+    qint64 bytes = 0;
+    for (const QString& name : names) {
+        temp.write(QStringLiteral("g/") + name, name.toUtf8());
+        bytes += name.toUtf8().size();
+    }
+    const QString folder = temp.file(QStringLiteral("g"));
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    // A link to a record file is listed as the file; a broken link and a pipe are not.
+    ASSERT_EQ(::symlink("■  B", QFile::encodeName(folder + QStringLiteral("/■  link")).constData()),
+              0);
+    ASSERT_EQ(
+        ::symlink("none", QFile::encodeName(folder + QStringLiteral("/■  broken")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/■  pipe")).constData(), 0600),
+              0);
+    expected.append(QStringLiteral("■  link"));
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    EXPECT_EQ(ListRecordFiles(folder), expected);
+    const RecordFolder read = ReadRecordFolder(folder);
+    EXPECT_EQ(read.files, expected);
+    EXPECT_EQ(read.bytes, bytes + QStringLiteral("■  B").toUtf8().size());
 }

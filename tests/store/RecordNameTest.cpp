@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "store/DataFolders.h"
 #include "store/RecordName.h"
+#include "store/RecordNameIndex.h"
 #include "tests/support/TempFolder.h"
 
 using namespace store;
@@ -65,3 +69,27 @@ TEST(RecordName, NextFreeNameSkipsEveryNameThatAFileHas) {
 }
 
 }  // namespace
+
+// The index finds the same files, in the same order, as a walk of the sorted list with
+// MatchesRecordName, and keeps the counts as files come in.
+TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
+    const QStringList files{"■  山田",     "□  山田",        "■  山田   1", "■  山田太郎", "□  山",
+                            "■  Room 101", "■  room",        "■  Ｒｏｏｍ", "□  Ro",       "ab",
+                            "■  ",         "■  山田花子 12", "□  田中"};
+    QStringList sorted = files;
+    std::sort(sorted.begin(), sorted.end(), store::RecordFileNameLess);
+    store::RecordNameIndex index;
+    index.assign(files.mid(0, 6));
+    for (const QString& file : files.mid(6)) EXPECT_TRUE(index.insert(file));
+    EXPECT_FALSE(index.insert(QStringLiteral("■  山田")));
+    EXPECT_EQ(index.files(), sorted);
+    EXPECT_EQ(index.size(), files.size());
+    EXPECT_EQ(index.checkedCount(), 8);
+    for (const QString name :
+         {"山田", "山", "山田太郎", "Room", "room", "R", "田中", "佐藤", "ab"}) {
+        QStringList walked;
+        for (const QString& file : sorted)
+            if (store::MatchesRecordName(file, name)) walked.append(file);
+        EXPECT_EQ(index.matching(name), walked) << name.toStdString();
+    }
+}

@@ -33,7 +33,9 @@ platform::dialogs::Answer ScriptedDialogs::showMessage(const Message& message) {
     if (message.buttons == MessageButtons::Ok) return Answer::Ok;
     if (answers_.empty()) {
         ADD_FAILURE() << "unanswered question: " << message.text.toStdString();
-        return message.buttons == MessageButtons::YesNo ? Answer::No : Answer::Cancel;
+        const bool yesNo = message.buttons == MessageButtons::YesNo ||
+                           message.buttons == MessageButtons::YesNoToAll;
+        return yesNo ? Answer::No : Answer::Cancel;
     }
     Answer answer = answers_.front();
     answers_.pop_front();

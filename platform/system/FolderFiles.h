@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace platform::system {
+
+struct FolderFile {
+    QString name;
+    // The size in bytes; 0 unless sizes were asked for.
+    std::int64_t size = 0;
+};
+
+// The plain files of a folder (links to plain files included), in the order the system gives
+// them, read with the system's own directory calls. Hidden files, folders and other kinds of
+// entries (devices, pipes, sockets, broken links) are left out. An empty list when the folder
+// cannot be read.
+QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes);
+
+}  // namespace platform::system
