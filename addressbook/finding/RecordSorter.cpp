@@ -71,6 +71,7 @@ RecordSorter::RecordSorter(window::Form1& form, window::RecordList& list,
     connect(CommandNarabi[1], &QPushButton::clicked, this, &RecordSorter::ResetSort);
     connect(form_.ListNarabi, &QListWidget::currentRowChanged, this,
             &RecordSorter::OpenSortedEntry);
+    form_.ListNarabi->installEventFilter(this);
     form_.ListNarabi->viewport()->installEventFilter(this);
     updateOptions();
 }
@@ -249,6 +250,13 @@ void RecordSorter::OpenSortedEntry(int index) {
 }
 
 bool RecordSorter::eventFilter(QObject* watched, QEvent* event) {
+    // An item view makes its first entry current when it gets the focus with none selected;
+    // that would open a record nobody chose, so the view does not see that focus event.
+    if (watched == form_.ListNarabi && event->type() == QEvent::FocusIn &&
+        form_.ListNarabi->currentRow() < 0) {
+        form_.ListNarabi->viewport()->update();
+        return true;
+    }
     if (watched == form_.ListNarabi->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         list_.HideSmallPanels();
