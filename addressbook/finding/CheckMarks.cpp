@@ -83,7 +83,9 @@ void CheckMarks::InvertAllChecks() { changeAllMarks(InvertedMark); }
 
 void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& markFor) {
     form_.FileG->refresh();
-    // The renames may change the name of the record on screen.
+    // The renames may change the name of the record on screen: the emptied editor belongs to
+    // no file, so that typing into it stores nothing under an old name.
+    editing_.setCurrentRecordPath(QString());
     editing_.ClearRecord();
     QStringList refused;
     for (const QString& entry : form_.FileG->entries())

@@ -1,5 +1,6 @@
 #include "addressbook/program/AddressBookProgram.h"
 
+#include <QAction>
 #include <QCheckBox>
 
 #include "addressbook/exchange/CompanionLaunch.h"
@@ -12,10 +13,15 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                                        platform::system::SystemShell& shell,
                                        const QStringList& arguments, const QString& lockFilePath)
     : window_(dialogs, shell, arguments, lockFilePath),
-      settingsHost_(window_.form(), window_.context(), window_.visibleList()),
+      sorter_(window_.form(), window_.recordList(), window_.editing()),
+      settingsHost_(window_.form(), window_.context(), window_.visibleList(), sorter_),
       settingsPage_(new printing::SettingsPage(window_.form(), settingsHost_, dialogs, shell)),
       checkMarks_(window_.form(), dialogs, window_.recordList(), window_.visibleList(),
                   window_.editing()),
+      keywordSearch_(window_.form(), dialogs, window_.visibleList()),
+      history_(window_.form(), dialogs, window_.visibleList()),
+      conditionCheck_(window_.form(), dialogs, window_.recordList(), window_.visibleList(),
+                      window_.editing(), checkMarks_),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();
@@ -25,6 +31,35 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
     QObject::connect(&window_.dataFieldNames(), &window::DataFieldNames::namesChanged, page,
                      &printing::SettingsPage::RebuildPrintItemList);
     addCommands();
+    addFinding();
+}
+
+// Sorting, search, history and the condition check: the sorter serves the visible list, every
+// group shown is sorted again while the sorted list is shown, and the records a person opens
+// or deletes go to or leave the history.
+void AddressBookProgram::addFinding() {
+    window::VisibleList& visible = window_.visibleList();
+    visible.setSorting(&sorter_);
+    QObject::connect(&window_.groupSelection(), &window::GroupSelection::groupShown, &sorter_,
+                     [&visible] { visible.SortAgainIfShown(); });
+    finding::RecordHistory& history = history_;
+    auto addToHistory = [&history](const QString& entry, int group) {
+        history.UpdateHistory(entry, group);
+    };
+    QObject::connect(&window_.groupSelection(), &window::GroupSelection::entryOpened, &history_,
+                     addToHistory);
+    QObject::connect(&sorter_, &finding::RecordSorter::entryOpened, &history_, addToHistory);
+    QObject::connect(
+        &window_.editing(), &window::RecordEditing::recordDeleted, &history_,
+        [&history](const QString& entry, int group) { history.UpdateHistory(entry, group, true); });
+
+    window::ToolbarCommands& toolbar = window_.toolbar();
+    finding::RecordSorter& sorter = sorter_;
+    toolbar.setCommand(button::kSort, [&sorter](Qt::MouseButton) { sorter.OpenSortPanel(); });
+    QObject::connect(window_.form().mGroA[1], &QAction::triggered, &sorter_,
+                     &finding::RecordSorter::OpenSortPanel);
+    finding::KeywordSearch& search = keywordSearch_;
+    toolbar.setCommand(button::kSearch, [&search](Qt::MouseButton) { search.FindNextFromBox(); });
 }
 
 void AddressBookProgram::addCommands() {

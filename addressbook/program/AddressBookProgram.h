@@ -3,6 +3,10 @@
 #include <QStringList>
 
 #include "addressbook/finding/CheckMarks.h"
+#include "addressbook/finding/ConditionCheck.h"
+#include "addressbook/finding/KeywordSearch.h"
+#include "addressbook/finding/RecordHistory.h"
+#include "addressbook/finding/RecordSorter.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -22,18 +26,27 @@ class AddressBookProgram {
 
     window::AddressBook& window() { return window_; }
     finding::CheckMarks& checkMarks() { return checkMarks_; }
+    finding::RecordSorter& sorter() { return sorter_; }
+    finding::KeywordSearch& keywordSearch() { return keywordSearch_; }
+    finding::RecordHistory& history() { return history_; }
+    finding::ConditionCheck& conditionCheck() { return conditionCheck_; }
     printing::SettingsPage& settingsPage() { return *settingsPage_; }
     printing::SettingsHost& settingsHost() { return settingsHost_; }
     Lifecycle& lifecycle() { return lifecycle_; }
 
   private:
     void addCommands();
+    void addFinding();
 
     window::AddressBook window_;
+    finding::RecordSorter sorter_;
     FormSettingsHost settingsHost_;
     // Owned by the form, which shows it over the window.
     printing::SettingsPage* settingsPage_;
     finding::CheckMarks checkMarks_;
+    finding::KeywordSearch keywordSearch_;
+    finding::RecordHistory history_;
+    finding::ConditionCheck conditionCheck_;
     Lifecycle lifecycle_;
 };
 

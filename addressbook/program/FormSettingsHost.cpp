@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "addressbook/finding/RecordSorter.h"
 #include "addressbook/printing/SettingsFile.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FileListBox.h"
@@ -18,8 +19,8 @@ constexpr int kFirstDataLabel = window::design::label::kFirstData;
 }  // namespace
 
 FormSettingsHost::FormSettingsHost(window::Form1& form, const window::AppContext& context,
-                                   window::VisibleList& visibleList)
-    : form_(form), context_(context), visibleList_(visibleList) {}
+                                   window::VisibleList& visibleList, finding::RecordSorter& sorter)
+    : form_(form), context_(context), visibleList_(visibleList), sorter_(sorter) {}
 
 QString FormSettingsHost::windowCaption() const { return window::kMainCaption; }
 
@@ -51,8 +52,19 @@ void FormSettingsHost::selectRecordListEntry(int index) {
     if (index >= 0 && index < form_.FileG->count()) form_.FileG->setSelectedIndex(index);
 }
 
-// The sorted list is shown again when the finding subsystem's sorter is wired to the visible
-// list; the sort itself belongs there.
+int FormSettingsHost::sortKind() const { return sorter_.sortKind(); }
+
+void FormSettingsHost::selectSortKind(int index) { sorter_.selectSortKind(index); }
+
+std::optional<int> FormSettingsHost::shownSortKey() const {
+    if (!visibleList_.sortedListShown()) return std::nullopt;
+    return form_.ComboNarabi->currentIndex();
+}
+
+void FormSettingsHost::selectSortKey(int index) {
+    if (index >= 0 && index < form_.ComboNarabi->count()) form_.ComboNarabi->setCurrentIndex(index);
+}
+
 void FormSettingsHost::SortRecords() { visibleList_.Sort(); }
 
 bool FormSettingsHost::startedWithArgument() const { return !context_.arguments.isEmpty(); }

@@ -7,7 +7,7 @@ AddressBook::AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::
     : context_{dialogs, shell, arguments, lockFilePath, {}, {}, {}},
       list_(form_, context_),
       visibleList_(form_),
-      editing_(form_, context_, list_),
+      editing_(form_, context_, list_, visibleList_),
       selection_(form_, context_, list_, editing_),
       groupNames_(form_, context_),
       dataFieldNames_(form_, dialogs),

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
 
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/BusyPointer.h"
@@ -13,6 +15,7 @@
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/MemoEdit.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Cp932.h"
 #include "store/RecordFile.h"
@@ -49,8 +52,9 @@ class RecordEditing::Quiet {
     RecordEditing& editing_;
 };
 
-RecordEditing::RecordEditing(Form1& form, const AppContext& context, RecordList& list)
-    : form_(form), context_(context), list_(list) {
+RecordEditing::RecordEditing(Form1& form, const AppContext& context, RecordList& list,
+                             VisibleList& visibleList)
+    : form_(form), context_(context), list_(list), visibleList_(visibleList) {
     connect(&form_, &Form1::fieldChanged, this, &RecordEditing::onFieldChanged);
     connect(&form_, &Form1::titleChanged, this, &RecordEditing::onTitleChanged);
     for (int index = 0; index < Form1::kFieldCount; ++index)
@@ -213,7 +217,8 @@ void RecordEditing::RegisterRecord() {
     list_.RefreshRecordCount();
     list.setFocus();
     const BusyPointer busy(form_);
-    if (!form_.sortedListShown()) list.setSelectedIndex(list.indexOf(target));
+    visibleList_.SortAgainIfShown();
+    visibleList_.select(int(visibleList_.entries().indexOf(target)));
 }
 
 void RecordEditing::ClearRecord() {
@@ -239,6 +244,10 @@ void RecordEditing::CopyRecordToClipboard() {
 }
 
 void RecordEditing::DeleteRecord() {
+    if (form_.sortedListShown()) {
+        deleteSortedEntry();
+        return;
+    }
     FileListBox& list = *form_.FileG;
     const int position = list.selectedIndex();
     if (position < 0) {
@@ -276,6 +285,49 @@ void RecordEditing::DeleteRecord() {
                 list.setFocus();
         }
     }
+    list_.RefreshRecordCount();
+}
+
+// As in the record list, but without the busy pointer, so that the record selected afterwards
+// enters the history; the sorted list loses the entry in place and keeps its order.
+void RecordEditing::deleteSortedEntry() {
+    QListWidget& sorted = *form_.ListNarabi;
+    const int position = sorted.currentRow();
+    if (position < 0) {
+        context_.dialogs.warn(QStringLiteral("削除するデータを選択して下さい"), kMainCaption);
+        return;
+    }
+    const QString entry = sorted.item(position)->text();
+    const QString path = form_.FileG->filePath(entry);
+    if (!QFile::exists(path)) {
+        list_.RefreshRecordCount();
+        return;
+    }
+    if (!context_.dialogs.askYesNo(entry + QStringLiteral(" を削除しますか？"), kMainCaption))
+        return;
+    if (!QFile::remove(path)) {
+        context_.dialogs.warn(QStringLiteral("データを削除できませんでした。\r\n%1").arg(entry),
+                              kMainCaption);
+        list_.RefreshRecordCount();
+        return;
+    }
+    emit recordDeleted(entry, list_.currentGroup());
+    if (currentRecordPath_ == path) {
+        currentRecordPath_.clear();
+        saveSuspended_ = true;
+    }
+    {
+        // The next entry takes the deleted one's place, selected afresh below.
+        const QSignalBlocker quiet(sorted);
+        delete sorted.takeItem(position);
+        sorted.setCurrentRow(-1);
+    }
+    int next = position;
+    if (next == sorted.count()) --next;
+    if (next >= 0)
+        sorted.setCurrentRow(next);
+    else
+        sorted.setFocus();
     list_.RefreshRecordCount();
 }
 

@@ -10,6 +10,7 @@ namespace addressbook::window {
 
 class Form1;
 class RecordList;
+class VisibleList;
 struct AppContext;
 
 // The record on screen: loading it into the edit fields, storing it (at once with auto-save
@@ -20,7 +21,8 @@ class RecordEditing : public QObject {
   public:
     enum class MemoPlace { Top, Bottom };
 
-    RecordEditing(Form1& form, const AppContext& context, RecordList& list);
+    RecordEditing(Form1& form, const AppContext& context, RecordList& list,
+                  VisibleList& visibleList);
 
     // The file the edit fields belong to; empty while they hold a new record.
     const QString& currentRecordPath() const { return currentRecordPath_; }
@@ -73,12 +75,15 @@ class RecordEditing : public QObject {
     // "?", so that the form shows what is stored, and tells the user which ones were
     // replaced. With `name1IsEdit` a change of name 1 counts as the user's edit.
     void makeStorable(bool name1IsEdit);
+    // DeleteRecord while the sorted list is shown.
+    void deleteSortedEntry();
     void moveFocusOnEnter(QObject* from);
     void markFocus(QObject* widget, bool focused);
 
     Form1& form_;
     const AppContext& context_;
     RecordList& list_;
+    VisibleList& visibleList_;
     QString currentRecordPath_;
     bool saveSuspended_ = false;
     // Above zero while the editor itself rewrites fields: their change reactions do not run.

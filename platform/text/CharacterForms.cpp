@@ -51,8 +51,11 @@ constexpr const char* kHiraganaRules = R"(
     :: [\u30A1-\u30F3 \u30FD \u30FE] Katakana-Hiragana ;
 )";
 
-// ICU would also widen half-width katakana.
+// ICU would also widen half-width katakana. The small "ゕ" and "ゖ", which the code page lacks,
+// become its small "ヵ" and "ヶ", so that a keyword typed with them finds the text.
 constexpr const char* kKatakanaRules = R"(
+    \u3095 > \u30F5 ;
+    \u3096 > \u30F6 ;
     :: [\u3041-\u3094 \u309D \u309E] Hiragana-Katakana ;
 )";
 

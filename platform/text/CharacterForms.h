@@ -26,7 +26,7 @@ QString ToFullWidth(QStringView text);
 // Full-width katakana become hiragana; "ヴ", "ヵ" and "ヶ" and half-width katakana stay.
 QString ToHiragana(QStringView text);
 
-// Hiragana become full-width katakana.
+// Hiragana become full-width katakana; the small "ゕ" and "ゖ" become "ヵ" and "ヶ".
 QString ToKatakana(QStringView text);
 
 // Letters of every script (ASCII, full-width, Greek, Cyrillic, Roman numerals) in lower or

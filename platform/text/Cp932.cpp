@@ -118,39 +118,50 @@ void WriteQuestionMark(const void* context, UConverterFromUnicodeArgs* args, con
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, status);
 }
 
-// The decoding converter of the calling thread, made once and reset for every text: reading
-// many small record files would otherwise spend as long making converters as decoding.
-UConverter* DecodingConverter() {
-    thread_local ConverterPtr converter = [] {
-        ConverterPtr made = OpenConverter();
-        UErrorCode status = U_ZERO_ERROR;
-        if (made)
-            ucnv_setToUCallBack(made.get(), WriteReplacementCharacter, nullptr, nullptr, nullptr,
-                                &status);
-        return U_SUCCESS(status) ? std::move(made) : ConverterPtr();
-    }();
-    if (converter) ucnv_resetToUnicode(converter.get());
-    return converter.get();
-}
-
 }  // namespace
 
-QString DecodeCp932(QByteArrayView bytes) {
-    QString result;
-    if (bytes.isEmpty()) return result;
-    UConverter* converter = DecodingConverter();
-    if (!converter) return QString(bytes.size(), QChar(0xFFFD));
+struct Cp932Decoder::Converter {
+    ConverterPtr converter;
+};
+
+Cp932Decoder::Cp932Decoder() : converter_(std::make_unique<Converter>()) {
+    converter_->converter = OpenConverter();
+    if (!converter_->converter) return;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter_->converter.get(), WriteReplacementCharacter, nullptr, nullptr,
+                        nullptr, &status);
+}
+
+Cp932Decoder::~Cp932Decoder() = default;
+
+void Cp932Decoder::decode(QByteArrayView bytes, QString& text) const {
+    text.clear();
+    if (bytes.isEmpty()) return;
+    UConverter* converter = converter_->converter.get();
+    if (!converter) {
+        text.fill(QChar(0xFFFD), bytes.size());
+        return;
+    }
+    ucnv_resetToUnicode(converter);
     UErrorCode status = U_ZERO_ERROR;
     // Every byte gives at most one UTF-16 code unit.
-    result.resize(bytes.size());
-    auto* target = reinterpret_cast<UChar*>(result.data());
+    text.resize(bytes.size());
+    auto* target = reinterpret_cast<UChar*>(text.data());
     UChar* targetStart = target;
     const char* source = bytes.data();
-    ucnv_toUnicode(converter, &target, targetStart + result.size(), &source,
+    ucnv_toUnicode(converter, &target, targetStart + text.size(), &source,
                    bytes.data() + bytes.size(), nullptr, true, &status);
-    result.truncate(U_SUCCESS(status) ? target - targetStart : 0);
-    for (QChar& unit : result) unit = QChar(IcuControlToWindows(unit.unicode()));
-    return result;
+    text.truncate(U_SUCCESS(status) ? target - targetStart : 0);
+    for (QChar& unit : text) unit = QChar(IcuControlToWindows(unit.unicode()));
+}
+
+QString DecodeCp932(QByteArrayView bytes) {
+    // One decoder a thread, reset for every text: reading many small record files would
+    // otherwise spend as long making converters as decoding.
+    thread_local const Cp932Decoder decoder;
+    QString text;
+    decoder.decode(bytes, text);
+    return text;
 }
 
 Cp932Encoding EncodeCp932(QStringView text) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+
 namespace platform::text {
 
 // A character of a text that code page 932 cannot hold. `position` counts UTF-16 code units
@@ -26,6 +28,24 @@ struct Cp932Encoding {
 // included (U+0080, U+F8F0 to U+F8F3). Invalid or unassigned byte sequences become U+FFFD, one
 // for a lead byte and its trail; a byte that cannot be a trail is read as a character of its own.
 QString DecodeCp932(QByteArrayView bytes);
+
+// DecodeCp932 for many texts one after another: the converter is made once and the text's
+// buffer is reused, so that decoding a file costs no more than the conversion itself. One
+// decoder serves one thread.
+class Cp932Decoder {
+  public:
+    Cp932Decoder();
+    ~Cp932Decoder();
+    Cp932Decoder(const Cp932Decoder&) = delete;
+    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+
+    // Replaces `text` by the decoded bytes.
+    void decode(QByteArrayView bytes, QString& text) const;
+
+  private:
+    struct Converter;
+    std::unique_ptr<Converter> converter_;
+};
 
 // Encodes to code page 932. A character held by several codes (the NEC and IBM duplicates) gets
 // the code Windows gives it. The JIS forms "〜", "‖", "−", "¢", "£", "¬" are written as the

@@ -54,6 +54,8 @@ const FormCase kFormCases[] = {
      {},
      {},
      {}},
+    // The small "ゕ" and "ゖ" are not code page 932; the katakana form gives its "ヵ" and "ヶ".
+    {u"ゕゖゔ"_qs, {}, {}, {}, {}, u"ヵヶヴ"_qs, {}, {}},
     {u"ひらがな・ゝゞ"_qs, u"ひらがな･ゝゞ"_qs, {}, {}, {}, u"ヒラガナ・ヽヾ"_qs, {}, {}},
     {u"「カナ」、。ー"_qs, u"｢ｶﾅ｣､｡ｰ"_qs, {}, {}, u"「かな」、。ー"_qs, {}, {}, {}},
     {u"\\/:,;*?<>|\"'~-"_qs, {}, {}, {}, {}, {}, u"￥／：，；＊？＜＞｜＂＇～－"_qs, {}},

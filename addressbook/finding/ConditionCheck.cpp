@@ -1,0 +1,137 @@
+#include "addressbook/finding/ConditionCheck.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <vector>
+
+#include "addressbook/finding/CheckMarks.h"
+#include "addressbook/finding/SearchKeyword.h"
+#include "addressbook/window/BusyPointer.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordList.h"
+#include "addressbook/window/VisibleList.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/widgets/Twips.h"
+#include "store/RecordFile.h"
+#include "store/RecordName.h"
+
+namespace addressbook::finding {
+namespace {
+
+using platform::widgets::TwipsRect;
+
+constexpr int kConditionPanel = window::design::panel::kConditionCheck;
+const QString kTitle = QStringLiteral("条件チェック");
+
+// Lines of the record text (the entry's line 0 followed by the file's lines) that the field
+// choices 1 to 21 test; choice 0 tests the whole text.
+constexpr int kAddressLine = 1, kPhoneLine = 6, kMemo1Line = 22, kMemo2Line = 23;
+constexpr int kFieldLines[] = {-1, 21, 0,          kAddressLine, 3,  4,  5,  kPhoneLine,
+                               8,  9,  kMemo1Line, kMemo2Line,   10, 11, 13, 14,
+                               15, 16, 17,         18,           19, 20};
+
+}  // namespace
+
+ConditionCheck::ConditionCheck(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                               window::RecordList& list, window::VisibleList& visibleList,
+                               window::RecordEditing& editing, CheckMarks& marks)
+    : form_(form),
+      dialogs_(dialogs),
+      list_(list),
+      visibleList_(visibleList),
+      editing_(editing),
+      marks_(marks) {
+    buildPanel();
+    connect(CommandSearchCheck, &QPushButton::clicked, this, &ConditionCheck::RunConditionCheck);
+}
+
+void ConditionCheck::buildPanel() {
+    QWidget* panel = form_.PictureGSubMenu(kConditionPanel);
+    auto* keywordLabel = new QLabel(QStringLiteral("条件キーワード"), panel);
+    keywordLabel->setGeometry(TwipsRect(120, 1440, 3000, 270));
+    TextSearchCheck = new QLineEdit(panel);
+    TextSearchCheck->setObjectName(QStringLiteral("TextSearchCheck"));
+    TextSearchCheck->setGeometry(TwipsRect(120, 1720, 3000, 330));
+    CommandSearchCheck = new QPushButton(QStringLiteral("実行"), panel);
+    CommandSearchCheck->setObjectName(QStringLiteral("CommandSearchCheck"));
+    CommandSearchCheck->setGeometry(TwipsRect(1800, 2160, 1320, 420));
+    auto* explanation =
+        new QLabel(QStringLiteral("選択した項目内にキーワードを含むデータのみを■（チェックON）、"
+                                  "含まないデータは□（チェックOFF）にします"),
+                   panel);
+    explanation->setWordWrap(true);
+    explanation->setGeometry(TwipsRect(120, 2700, 3000, 1200));
+    // The field box and its label, made with the panel, take their places in it.
+    form_.ComboSearchCheck->setGeometry(TwipsRect(120, 1000, 3000, 330));
+}
+
+QString ConditionCheck::ConditionFieldLine(QStringView recordText, int position) {
+    if (position <= 0 || position >= int(std::size(kFieldLines))) return recordText.toString();
+    std::vector<QStringView> lines;
+    for (QStringView line : recordText.tokenize(u"\r\n")) lines.push_back(line);
+    const int count = int(lines.size());
+    auto line = [&lines, count](int index) { return index < count ? lines[index] : QStringView(); };
+
+    const int wanted = kFieldLines[position];
+    if (wanted == kAddressLine) return line(1).toString().append(line(2));
+    if (wanted == kPhoneLine) return line(6).toString().append(u' ').append(line(7));
+    if (wanted != kMemo1Line && wanted != kMemo2Line) return line(wanted).toString();
+    if (count < kMemo2Line + 1) return line(wanted).toString();
+
+    // Memo 1 ends at the memo-2 marker; every line after it belongs to line 23.
+    QString folded = line(wanted).toString();
+    bool afterMarker = false;
+    for (int index = kMemo2Line; index < count; ++index) {
+        if (lines[index] == store::kMemo2Marker) {
+            afterMarker = true;
+            continue;
+        }
+        if (afterMarker == (wanted == kMemo2Line)) {
+            folded += u' ';
+            folded += lines[index];
+        }
+    }
+    return folded;
+}
+
+void ConditionCheck::RunConditionCheck() {
+    if (form_.FileG->count() == 0) {
+        dialogs_.inform(QStringLiteral("このグループには登録がありません"), kTitle);
+        return;
+    }
+    TextSearchCheck->setText(SearchKeyword::WithHalfWidthSpaces(TextSearchCheck->text()));
+    const SearchKeyword keyword(TextSearchCheck->text());
+    const int position = form_.ComboSearchCheck->currentIndex();
+
+    QStringList refused;
+    {
+        const window::BusyPointer busy(form_);
+        // Renaming may change the file of the record on screen: the emptied editor belongs to
+        // no file, so that typing into it stores nothing under an old name.
+        editing_.setCurrentRecordPath(QString());
+        editing_.ClearRecord();
+        const QStringList entries = visibleList_.entries().mid(0, form_.FileG->count());
+        for (const QString& entry : entries) {
+            recordText_.clear();
+            AppendWithoutSpaces(entry, recordText_);
+            AppendWithoutSpaces(reader_.read(visibleList_.filePath(entry)), recordText_);
+            const QString tested = ConditionFieldLine(recordText_, position);
+            const bool checked = keyword.isEmpty() ? QString(tested).remove(u' ').isEmpty()
+                                                   : keyword.foundIn(tested);
+            const QString mark = checked ? store::kCheckedMark : store::kUncheckedMark;
+            if (marks_.SetCheckMark(mark, entry) == MarkChange::Refused) refused.append(entry);
+        }
+        list_.RefreshRecordCount();
+        visibleList_.SortAgainIfShown();
+        form_.PictureGSubMenu(kConditionPanel)->hide();
+    }
+    if (!refused.isEmpty()) marks_.ReportRefusedRenames(refused);
+}
+
+}  // namespace addressbook::finding

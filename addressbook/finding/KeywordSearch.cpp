@@ -1,0 +1,109 @@
+#include "addressbook/finding/KeywordSearch.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <optional>
+
+#include "addressbook/finding/SearchKeyword.h"
+#include "addressbook/window/BusyPointer.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/VisibleList.h"
+#include "platform/dialogs/Dialogs.h"
+
+namespace addressbook::finding {
+namespace {
+
+const QString kTitle = QStringLiteral("検索");
+
+}  // namespace
+
+KeywordSearch::KeywordSearch(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                             window::VisibleList& visibleList)
+    : form_(form), dialogs_(dialogs), visibleList_(visibleList) {
+    connect(form_.TextKensaku, &QLineEdit::returnPressed, this, &KeywordSearch::FindNextFromBox);
+    form_.TextKensaku->installEventFilter(this);
+}
+
+bool KeywordSearch::eventFilter(QObject* watched, QEvent* event) {
+    // The whole text is selected when the box gets the focus, also by a click, which would
+    // otherwise place the cursor after the selection is made.
+    if (watched == form_.TextKensaku && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, form_.TextKensaku, &QLineEdit::selectAll);
+    return QObject::eventFilter(watched, event);
+}
+
+void KeywordSearch::FindNextFromBox() {
+    FindNextRecord();
+    form_.TextKensaku->setFocus();
+}
+
+void KeywordSearch::FindNextRecord() {
+    QLineEdit& box = *form_.TextKensaku;
+    if (box.text().isEmpty()) return;
+    box.setText(SearchKeyword::WithHalfWidthSpaces(box.text()));
+    const SearchKeyword keyword(box.text());
+    const bool allGroups = form_.CheckAllGro->isChecked();
+    QComboBox& groups = *form_.ComboG;
+    const int groupCount = groups.count();
+
+    const int startGroup = groups.currentIndex();
+    const int startPosition = qMax(0, visibleList_.selectedIndex());
+    std::optional<int> found;
+    {
+        const window::BusyPointer busy(form_);
+        int position = startPosition;
+        bool hasPosition = true;
+        // Group moves of this run: every group is entered once at most, so that the run ends
+        // also when it cannot come back to its start (the starting group is empty).
+        int moves = 0;
+        // Examined entries of a group, so that a list shorter than the starting position
+        // still ends the walk.
+        int examined = 0;
+        while (true) {
+            ++position;
+            if (position >= visibleList_.count()) {
+                if (allGroups) {
+                    do {
+                        if (++moves > groupCount) break;
+                        groups.setCurrentIndex((groups.currentIndex() + 1) % groupCount);
+                    } while (visibleList_.count() == 0 && groups.currentIndex() != startGroup);
+                    examined = 0;
+                } else {
+                    hasPosition = visibleList_.count() > 0;
+                }
+                position = 0;
+            }
+            if (!hasPosition) {
+                dialogs_.inform(QStringLiteral("このグループには登録がありません"), kTitle);
+                return;
+            }
+            if ((groups.currentIndex() == startGroup && position == startPosition) ||
+                moves > groupCount || visibleList_.count() == 0 ||
+                examined > visibleList_.count()) {
+                break;
+            }
+            ++examined;
+            const QString entry = visibleList_.entry(position);
+            searchText_.clear();
+            AppendWithoutSpacesAndBreaks(entry, searchText_);
+            AppendWithoutSpacesAndBreaks(reader_.read(visibleList_.filePath(entry)), searchText_);
+            if (keyword.foundIn(searchText_)) {
+                found = position;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        dialogs_.inform(QStringLiteral("検索終了"), kTitle);
+        return;
+    }
+    visibleList_.select(*found);
+    QApplication::beep();
+}
+
+}  // namespace addressbook::finding

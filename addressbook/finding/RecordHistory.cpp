@@ -1,0 +1,83 @@
+#include "addressbook/finding/RecordHistory.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/VisibleList.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/text/Numbers.h"
+#include "store/RecordName.h"
+
+namespace addressbook::finding {
+namespace {
+
+const QString kSeparator = QStringLiteral("   [");
+const QString kTitle = QStringLiteral("履歴");
+
+}  // namespace
+
+RecordHistory::RecordHistory(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                             window::VisibleList& visibleList)
+    : form_(form), dialogs_(dialogs), visibleList_(visibleList) {
+    connect(form_.ComboRireki, &QComboBox::currentIndexChanged, this,
+            &RecordHistory::OpenHistoryEntry);
+}
+
+QString RecordHistory::HistoryEntry(const QString& fileName, int group) const {
+    return store::RecordNameOfFile(fileName) + kSeparator + QString::number(group) + u':' +
+           form_.ComboG->itemText(group) + u']';
+}
+
+void RecordHistory::UpdateHistory(const QString& fileName, int group, bool removeOnly) {
+    const QString entry = HistoryEntry(fileName, group);
+    QComboBox& box = *form_.ComboRireki;
+    // The box changes under the record already shown: nothing is opened again.
+    const QSignalBlocker quiet(box);
+    for (int index = box.findText(entry, Qt::MatchExactly); index >= 0;
+         index = box.findText(entry, Qt::MatchExactly))
+        box.removeItem(index);
+    if (removeOnly) return;
+    box.insertItem(0, entry);
+    box.setCurrentIndex(0);
+}
+
+void RecordHistory::OpenHistoryEntry() {
+    const QString entry = form_.ComboRireki->currentText();
+    if (form_.ComboRireki->currentIndex() < 0) return;
+    const qsizetype separator = entry.indexOf(kSeparator);
+    const qsizetype groupStart = separator + kSeparator.size();
+    const qsizetype colon = separator < 0 ? -1 : entry.indexOf(u':', groupStart);
+    const int group = separator < 0 ? -1
+                                    : platform::text::LeadingInteger(QStringView(entry).mid(
+                                          groupStart, colon < 0 ? -1 : colon - groupStart));
+    // An entry from a companion program may name no group at all.
+    if (group < 0 || group >= form_.ComboG->count()) {
+        dialogs_.inform(
+            QStringLiteral("履歴のグループが見つかりませんでした") + QStringLiteral("\r\n") + entry,
+            kTitle);
+        return;
+    }
+    form_.ComboG->setCurrentIndex(group);
+
+    const QString name = entry.left(separator);
+    QString fileName = store::kCheckedMark + QStringLiteral("  ") + name;
+    if (!QFileInfo(form_.FileG->filePath(fileName)).isFile())
+        fileName = store::kUncheckedMark + QStringLiteral("  ") + name;
+    if (!QFileInfo(form_.FileG->filePath(fileName)).isFile()) {
+        dialogs_.inform(QStringLiteral("ファイルが見つかりませんでした\r\n"
+                                       "変更、削除、移動されている可能性があります"),
+                        kTitle);
+        return;
+    }
+    const int positions = qMin(visibleList_.count(), form_.FileG->count());
+    for (int index = 0; index < positions; ++index) {
+        if (visibleList_.entry(index) != fileName) continue;
+        visibleList_.selectAfresh(index);
+        return;
+    }
+}
+
+}  // namespace addressbook::finding

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace platform::dialogs {
+class Dialogs;
+}
+
+namespace addressbook::window {
+class Form1;
+class VisibleList;
+}  // namespace addressbook::window
+
+namespace addressbook::finding {
+
+// The history box `ComboRireki`: the records opened during this run, the latest on top, each
+// as its name and its group ("山田太郎   [3:取引先]"). Choosing an entry opens that record again
+// in its group.
+class RecordHistory : public QObject {
+    Q_OBJECT
+  public:
+    RecordHistory(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                  window::VisibleList& visibleList);
+
+    // The entry of a record file of a group: the name without the mark, "   [", the group
+    // number, ":", the group's name in the group box and "]".
+    QString HistoryEntry(const QString& fileName, int group) const;
+    // Removes the record's entries; unless `removeOnly`, puts its entry on top and selects it
+    // without opening the record again.
+    void UpdateHistory(const QString& fileName, int group, bool removeOnly = false);
+    // The reaction to a new selection in the history box.
+    void OpenHistoryEntry();
+
+  private:
+    window::Form1& form_;
+    platform::dialogs::Dialogs& dialogs_;
+    window::VisibleList& visibleList_;
+};
+
+}  // namespace addressbook::finding

@@ -1,0 +1,269 @@
+#include "addressbook/finding/RecordSorter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "addressbook/window/BusyPointer.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordList.h"
+#include "platform/widgets/Twips.h"
+#include "store/FieldNames.h"
+#include "store/Record.h"
+#include "store/RecordFile.h"
+
+namespace addressbook::finding {
+namespace {
+
+using platform::widgets::TwipsRect;
+using store::Record;
+
+constexpr int kSortPanel = window::design::panel::kSort;
+constexpr int kKeyLength = 10;
+const QString kKeySeparator = QStringLiteral("●");
+
+// The record field each position of the field box sorts by; from kFirstDataPosition on the
+// data fields, which may sort as numbers.
+constexpr int kSortFields[] = {Record::IndexMark, Record::PostalCode,  Record::Address1,
+                               Record::Phone1,    Record::MailAddress, Record::Data1,
+                               Record::Data1 + 1, Record::Data1 + 2,   Record::Data1 + 3,
+                               Record::Data1 + 4, Record::Data1 + 5,   Record::Data1 + 6,
+                               Record::Data1 + 7, Record::Data1 + 8,   Record::Data1 + 9};
+constexpr int kFirstDataPosition = 5;
+constexpr int kSortFieldCount = int(std::size(kSortFields));
+
+const QColor kSortedCountColour(0x00, 0x00, 0xFF);
+const QColor kPlainCountColour(0x00, 0x80, 0x80);
+const QColor kTrackColour(0xE0, 0xE0, 0xE0);
+const QColor kFillColour(0x00, 0x00, 0xFF);
+
+// The two thirds of the bar that the key phase fills; the list phase fills the rest.
+constexpr int kKeyPhase = 0, kListPhase = 1;
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+RecordSorter::RecordSorter(window::Form1& form, window::RecordList& list,
+                           window::RecordEditing& editing)
+    : form_(form), list_(list), editing_(editing) {
+    buildPanel();
+    connect(form_.ComboNarabi, &QComboBox::currentIndexChanged, this, &RecordSorter::updateOptions);
+    connect(CommandNarabi[0], &QPushButton::clicked, this, &RecordSorter::SortRecords);
+    connect(CommandNarabi[1], &QPushButton::clicked, this, &RecordSorter::ResetSort);
+    connect(form_.ListNarabi, &QListWidget::currentRowChanged, this,
+            &RecordSorter::OpenSortedEntry);
+    form_.ListNarabi->installEventFilter(this);
+    form_.ListNarabi->viewport()->installEventFilter(this);
+    updateOptions();
+}
+
+void RecordSorter::buildPanel() {
+    QWidget* panel = form_.PictureGSubMenu(kSortPanel);
+    const QStringList kinds = {QStringLiteral("数値"), QStringLiteral("文字列")};
+    for (int kind = 0; kind < 2; ++kind) {
+        auto* option = new QRadioButton(kinds[kind], panel);
+        option->setObjectName(QStringLiteral("OptionNarabi(%1)").arg(kind));
+        option->setGeometry(TwipsRect(240 + 1440 * kind, 1440, 1320, 300));
+        OptionNarabi[kind] = option;
+    }
+    OptionNarabi[0]->setChecked(true);
+    const QStringList commands = {QStringLiteral("実行"), QStringLiteral("並べ替え解除")};
+    for (int command = 0; command < 2; ++command) {
+        auto* button = new QPushButton(commands[command], panel);
+        button->setObjectName(QStringLiteral("CommandNarabi(%1)").arg(command));
+        button->setGeometry(TwipsRect(240 + 1440 * command, 1920, 1320, 420));
+        CommandNarabi[command] = button;
+    }
+    Label4 = new QLabel(QStringLiteral("※件数が多いと動作が遅くなることがあります"), panel);
+    Label4->setObjectName(QStringLiteral("Label4(0)"));
+    Label4->setGeometry(TwipsRect(120, 2580, 3000, 540));
+    Label4->setWordWrap(true);
+    SetColour(*Label4, QPalette::WindowText, Qt::red);
+
+    // The bar lies over the note and shows only while a sort runs.
+    auto* track = new QLabel(panel);
+    track->setObjectName(QStringLiteral("ShapeNBar(0)"));
+    track->setGeometry(TwipsRect(120, 2700, 3000, 240));
+    track->setStyleSheet(QStringLiteral("background-color: #E0E0E0; border: 2px solid white;"));
+    auto* fill = new QLabel(panel);
+    fill->setObjectName(QStringLiteral("ShapeNBar(1)"));
+    fill->setGeometry(track->x(), track->y(), 0, track->height());
+    fill->setAutoFillBackground(true);
+    SetColour(*fill, QPalette::Window, kFillColour);
+    ShapeNBar = {track, fill};
+    for (QWidget* shape : ShapeNBar) shape->hide();
+
+    QWidget* strip = form_.PictureGSubMenu(window::design::panel::kCountStrip);
+    LabelNarabi = new QLabel(strip);
+    LabelNarabi->setObjectName(QStringLiteral("LabelNarabi"));
+    LabelNarabi->setGeometry(form_.LabelInfo->geometry());
+    LabelNarabi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelNarabi->hide();
+}
+
+void RecordSorter::updateOptions() {
+    const bool dataField = form_.ComboNarabi->currentIndex() >= kFirstDataPosition;
+    for (QRadioButton* option : OptionNarabi) option->setEnabled(dataField);
+}
+
+void RecordSorter::OpenSortPanel() {
+    list_.HideSmallPanels();
+    updateOptions();
+    QWidget* panel = form_.PictureGSubMenu(kSortPanel);
+    panel->show();
+    panel->raise();
+    form_.ComboNarabi->setFocus();
+}
+
+int RecordSorter::sortKind() const { return OptionNarabi[0]->isChecked() ? 0 : 1; }
+
+void RecordSorter::selectSortKind(int kind) {
+    if (kind == 0 || kind == 1) OptionNarabi[kind]->setChecked(true);
+}
+
+bool RecordSorter::numericSort() const {
+    return form_.ComboNarabi->currentIndex() >= kFirstDataPosition && sortKind() == 0;
+}
+
+QString RecordSorter::SortKey(QStringView value, bool numeric) {
+    const QString key = value.left(kKeyLength).toString();
+    return numeric ? key.rightJustified(kKeyLength, u' ') : key.leftJustified(kKeyLength, u' ');
+}
+
+QString RecordSorter::labelText() const {
+    QStringList dataNames;
+    for (int label = window::design::label::kFirstData; label <= window::design::label::kLastData;
+         ++label)
+        dataNames.append(form_.Label1(label)->text());
+    const int position = form_.ComboNarabi->currentIndex();
+    QString text =
+        QStringLiteral("並べ替え：") + store::SortFieldEntries(dataNames).value(position);
+    if (position >= kFirstDataPosition) text += u'(' + OptionNarabi[sortKind()]->text() + u')';
+    return text;
+}
+
+void RecordSorter::setProgress(int done, int total, int phase) {
+    const int width = ShapeNBar[0]->width();
+    const int keyWidth = width * 2 / 3;
+    const int filled = phase == kKeyPhase
+                           ? int(qint64(done) * keyWidth / total)
+                           : keyWidth + int(qint64(done) * (width - keyWidth) / total);
+    if (ShapeNBar[1]->width() != filled) ShapeNBar[1]->resize(filled, ShapeNBar[1]->height());
+}
+
+void RecordSorter::SortRecords() {
+    const window::BusyPointer busy(form_);
+    LabelNarabi->setText(labelText());
+    LabelNarabi->show();
+    setProgress(0, 1, kKeyPhase);
+    for (QWidget* shape : ShapeNBar) shape->show();
+
+    QListWidget& sorted = *form_.ListNarabi;
+    {
+        const QSignalBlocker quiet(sorted);
+        sorted.clear();
+    }
+    SetColour(*form_.LabelInfo, QPalette::WindowText, kSortedCountColour);
+    sorted.setGeometry(form_.FileG->geometry());
+    sorted.show();
+    sorted.raise();
+
+    const QStringList entries = form_.FileG->entries();
+    const int total = int(entries.size());
+    if (total == 0) {
+        for (QWidget* shape : ShapeNBar) shape->hide();
+        return;
+    }
+
+    // Key phase: each record's sort field, read from its file; a file that cannot be read
+    // gives the key of an empty field.
+    const int position = form_.ComboNarabi->currentIndex();
+    const int field =
+        position >= 0 && position < kSortFieldCount ? kSortFields[position] : kSortFields[0];
+    const bool numeric = numericSort();
+    QStringList sortEntries;
+    sortEntries.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        const QString& text = reader_.read(form_.FileG->filePath(entries[i]));
+        const Record record = store::ParseRecordText(text);
+        sortEntries.append(SortKey(record.fields[field], numeric) + kKeySeparator + entries[i]);
+        setProgress(i, total, kKeyPhase);
+    }
+    collator_.sort(sortEntries);
+
+    // List phase: the file names after the key and its separator.
+    {
+        const QSignalBlocker quiet(sorted);
+        for (int j = 0; j < total; ++j) {
+            sorted.addItem(sortEntries[j].mid(kKeyLength + 1));
+            setProgress(j, total, kListPhase);
+        }
+        sorted.setCurrentRow(-1);
+    }
+
+    // The editor is empty and belongs to no file, so that nothing typed into it overwrites a
+    // record of the group.
+    editing_.setCurrentRecordPath(QString());
+    editing_.ClearRecord();
+    for (QWidget* shape : ShapeNBar) shape->hide();
+    sorted.setFocus();
+    form_.PictureGSubMenu(kSortPanel)->hide();
+}
+
+void RecordSorter::ResetSort() {
+    form_.ListNarabi->hide();
+    SetColour(*form_.LabelInfo, QPalette::WindowText, kPlainCountColour);
+    LabelNarabi->hide();
+    list_.RefreshRecordCount();
+    form_.PictureGSubMenu(kSortPanel)->hide();
+}
+
+void RecordSorter::OpenSortedEntry(int index) {
+    const QListWidgetItem* item = form_.ListNarabi->item(index);
+    if (!item) return;
+    const QString entry = item->text();
+    const QString path = form_.FileG->filePath(entry);
+    if (!QFileInfo(path).isFile()) return;
+    editing_.setCurrentRecordPath(path);
+    editing_.LoadRecord(path);
+    if (window::BusyPointer::Shown(form_)) return;
+    emit entryOpened(entry, list_.currentGroup());
+}
+
+bool RecordSorter::eventFilter(QObject* watched, QEvent* event) {
+    // An item view makes its first entry current when it gets the focus with none selected;
+    // that would open a record nobody chose, so the view does not see that focus event.
+    if (watched == form_.ListNarabi && event->type() == QEvent::FocusIn &&
+        form_.ListNarabi->currentRow() < 0) {
+        form_.ListNarabi->viewport()->update();
+        return true;
+    }
+    if (watched == form_.ListNarabi->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        list_.HideSmallPanels();
+        form_.menuGroup->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace addressbook::finding

@@ -1,0 +1,55 @@
+#include "addressbook/finding/RecordTextReader.h"
+
+#include <QFile>
+
+namespace addressbook::finding {
+namespace {
+
+bool IsSpace(QChar unit) { return unit == u' ' || unit == QChar(0x3000); }
+
+}  // namespace
+
+const QString& RecordTextReader::read(const QString& path) {
+    text_.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return text_;
+    const qint64 size = file.size();
+    bytes_.resize(size);
+    const qint64 got = size > 0 ? file.read(bytes_.data(), size) : 0;
+    if (got < 0) return text_;
+    bytes_.truncate(got);
+    // A file that grew since its size was taken is read to its end.
+    if (got == size && !file.atEnd()) bytes_ += file.readAll();
+    decoder_.decode(bytes_, text_);
+    return text_;
+}
+
+// Copies the units that `keep` leaves in place; `keep` may skip the units after the one it
+// is given by advancing the index.
+template <typename Keep>
+void AppendFiltered(QStringView text, QString& out, Keep&& keep) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    QChar* target = out.data() + start;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i)
+        if (keep(i)) *target++ = text[i];
+    out.truncate(target - out.constData());
+}
+
+void AppendWithoutSpacesAndBreaks(QStringView text, QString& out) {
+    AppendFiltered(text, out, [text](qsizetype& i) {
+        const QChar unit = text[i];
+        if (unit == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            return false;
+        }
+        return !IsSpace(unit);
+    });
+}
+
+void AppendWithoutSpaces(QStringView text, QString& out) {
+    AppendFiltered(text, out, [text](qsizetype& i) { return !IsSpace(text[i]); });
+}
+
+}  // namespace addressbook::finding

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "addressbook/finding/ConditionCheck.h"
+#include "addressbook/finding/RecordSorter.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "store/Record.h"
+#include "store/RecordName.h"
+#include "tests/addressbook/support/AddressBookFixture.h"
+
+using addressbook::StartUpResult;
+using addressbook::finding::ConditionCheck;
+using platform::dialogs::Message;
+using platform::dialogs::MessageIcon;
+using store::Record;
+using testsupport::AddressBookFixture;
+
+namespace {
+
+// Field box positions.
+constexpr int kAllFields = 0, kPostalCode = 2, kAddress = 3, kPhone = 7, kMemo2 = 11;
+
+class ConditionCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(book.start(), StartUpResult::Running);
+        check = &book.program().conditionCheck();
+    }
+
+    // Stores unchecked records named A, B, ... with `field` set to each value.
+    void store(int field, const QStringList& values) {
+        for (int index = 0; index < values.size(); ++index) {
+            Record record;
+            record.fields[Record::Name1] = QString(QChar(u'A' + index));
+            record.fields[field] = values[index];
+            book.writeRecord(0, u"□  "_qs + record.fields[Record::Name1], record);
+        }
+        book.selectGroup(1);
+        book.selectGroup(0);
+    }
+
+    // Runs the check from its panel; the names of the checked records.
+    QString run(int position, const QString& keyword) {
+        book.form().mCheck[3]->trigger();
+        book.form().ComboSearchCheck->setCurrentIndex(position);
+        check->TextSearchCheck->setText(keyword);
+        check->CommandSearchCheck->click();
+        QString checked;
+        for (const QString& file : book.files(0))
+            if (store::IsCheckedFileName(file)) checked += store::RecordNameOfFile(file);
+        return checked;
+    }
+
+    AddressBookFixture book;
+    ConditionCheck* check = nullptr;
+};
+
+TEST_F(ConditionCheckTest, PhoneOneAndTwoAreTestedTogether) {
+    for (int index = 0; index < 3; ++index) {
+        Record record;
+        record.fields[Record::Name1] = QString(QChar(u'A' + index));
+        record.fields[Record::Phone1] = index == 0 ? u"03-1111"_qs : QString();
+        record.fields[Record::Phone2] = index == 1 ? u"090-03"_qs : QString();
+        book.writeRecord(0, u"■  "_qs + record.fields[Record::Name1], record);
+    }
+    book.selectGroup(1);
+    book.selectGroup(0);
+    book.select(u"■  A"_qs);
+    EXPECT_EQ(run(kPhone, u"03"_qs), u"AB"_qs);
+    EXPECT_EQ(book.countLine(), u"3件(■2件 □1件)"_qs);
+    EXPECT_TRUE(book.field(Record::Name1).isEmpty());
+    EXPECT_FALSE(book.form().PictureGSubMenu(6)->isVisible());
+    // No keyword: the records with both phones empty.
+    EXPECT_EQ(run(kPhone, QString()), u"C"_qs);
+}
+
+struct CheckCase {
+    const char* name;
+    int field;
+    QStringList values;
+    int position;
+    const char* keyword;
+    const char* checked;
+};
+
+class ConditionRules : public ConditionCheckTest,
+                       public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ConditionRules, MarkTheRecordsWhoseFieldHoldsTheKeyword) {
+    const CheckCase& c = GetParam();
+    store(c.field, c.values);
+    EXPECT_EQ(run(c.position, QString::fromUtf8(c.keyword)), QString::fromUtf8(c.checked));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ConditionRules,
+    ::testing::Values(
+        // Address lines 1 and 2 are joined: the keyword spans them.
+        CheckCase{"AddressLines", Record::Address2, {u"港区"_qs, u"区芝"_qs}, kAddress, "京港", ""},
+        CheckCase{"TwoWords",
+                  Record::Address1,
+                  {u"東京都港区"_qs, u"東京都中央区"_qs},
+                  kAddress,
+                  "東京 港区",
+                  "A"},
+        CheckCase{
+            "AllFieldsEmptyKeyword", Record::Address1, {u"x"_qs, QString()}, kAllFields, "", ""},
+        // The postal code line begins with the file name.
+        CheckCase{
+            "PostalCodeAndName", Record::PostalCode, {u"100"_qs, u"200"_qs}, kPostalCode, "B", "B"},
+        CheckCase{"PostalCodeEmptyKeyword",
+                  Record::PostalCode,
+                  {QString(), u"1"_qs},
+                  kPostalCode,
+                  "",
+                  ""},
+        CheckCase{"Memo2HoldsTheTitles", Record::Memo2, {u"x"_qs, QString()}, kMemo2, "様", "AB"},
+        CheckCase{"Memo2WithShortMemo1HoldsTheMarker",
+                  Record::Memo1,
+                  {u"x"_qs, u"y\r\nz"_qs},
+                  kMemo2,
+                  "ﾒﾓ2",
+                  "A"},
+        CheckCase{"Memo2WithLongMemo1HoldsItsSecondLine",
+                  Record::Memo1,
+                  {u"x"_qs, u"y\r\nz"_qs},
+                  kMemo2,
+                  "z",
+                  "B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConditionCheckTest, TheAddressKeywordAcrossTheLineBreakMatches) {
+    Record record;
+    record.fields[Record::Name1] = u"A"_qs;
+    record.fields[Record::Address1] = u"東京都港"_qs;
+    record.fields[Record::Address2] = u"区芝"_qs;
+    book.writeRecord(0, u"□  A"_qs, record);
+    book.selectGroup(1);
+    book.selectGroup(0);
+    EXPECT_EQ(run(kAddress, u"港区"_qs), u"A"_qs);
+}
+
+TEST_F(ConditionCheckTest, AnEmptyGroupIsReportedAndARecordWithItsMarkIsNotRenamed) {
+    store(Record::Address1, {});
+    run(kAddress, u"x"_qs);
+    const Message empty{u"このグループには登録がありません"_qs, u"条件チェック"_qs,
+                        MessageIcon::Information};
+    EXPECT_EQ(book.dialogs.messages(), QList{empty});
+
+    // "□  A" cannot take the name "■  A", which another file has.
+    store(Record::Address1, {u"x"_qs});
+    book.writeRecord(0, u"■  A"_qs, Record{});
+    book.selectGroup(1);
+    book.selectGroup(0);
+    run(kAddress, u"x"_qs);
+    EXPECT_EQ(book.files(0), (QStringList{u"■  A"_qs, u"□  A"_qs}));
+}
+
+TEST_F(ConditionCheckTest, TheSortedListIsRebuiltWithTheNewNames) {
+    store(Record::Address1, {u"x"_qs, u"y"_qs});
+    book.program().sorter().SortRecords();
+    run(kAddress, u"y"_qs);
+    EXPECT_TRUE(book.form().ListNarabi->isVisible());
+    EXPECT_EQ(book.form().ListNarabi->item(0)->text(), u"■  B"_qs);
+    EXPECT_EQ(book.form().ListNarabi->item(1)->text(), u"□  A"_qs);
+}
+
+}  // namespace
