@@ -91,6 +91,7 @@ StartUpResult Lifecycle::StartUp() {
         reportFolderFailure(folderError);
         return StartUpResult::FolderFailure;
     }
+    store::RemoveInterruptedWrites(context_.dataRoot, context_.workFolder);
 
     groupNames_.LoadGroupNames();
     dataFieldNames_.RebuildPrintItemList();
