@@ -11,10 +11,13 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <limits>
+
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/MemoEdit.h"
 #include "addressbook/window/PictureButton.h"
+#include "addressbook/window/TypingLimit.h"
 #include "store/FieldNames.h"
 #include "store/Record.h"
 #include "store/Version.h"
@@ -274,6 +277,9 @@ QLineEdit* Form1::createLineField(int index, QWidget* surface, const QRect& plac
     field->setObjectName(QStringLiteral("Text1(%1)").arg(index));
     field->setGeometry(place);
     field->setFrame(false);
+    // A line edit cuts even the text the program sets to its maximum length; the fields take
+    // any text and limit only typing (TypingLimit).
+    field->setMaxLength(std::numeric_limits<int>::max());
     fields_[index] = field;
     connect(field, &QLineEdit::textChanged, this, [this, index] { emit fieldChanged(index); });
     return field;
@@ -309,7 +315,8 @@ void Form1::createNameFields() {
         labels_[index] = label;
     };
     addLabel(20, TwipsRect(3600, 1605, 540, 270), QStringLiteral("Index"));
-    createLineField(20, this, TwipsRect(4140, 1560, 390, kFieldHeight))->setMaxLength(1);
+    QLineEdit* indexMark = createLineField(20, this, TwipsRect(4140, 1560, 390, kFieldHeight));
+    indexMark->setValidator(new TypingLimit(*indexMark, 1));
 
     addLabel(4, TwipsRect(4620, 1740, 855, 270), QStringLiteral("氏　名 1"));
     QLineEdit* name1 = createLineField(4, this, TwipsRect(5520, 1500, 3300, 600));
