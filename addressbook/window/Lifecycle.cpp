@@ -11,6 +11,7 @@
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/DataFieldNames.h"
+#include "addressbook/window/DropDownHeight.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/GroupNamesBox.h"
@@ -28,8 +29,7 @@ constexpr int kDropDownHeight = 385;
 // A drop-down box keeps its place and width; its list opens `kDropDownHeight` pixels tall.
 void SetDropDown(QComboBox& box, int left, int top, int width) {
     box.setGeometry(left, top, width, box.height());
-    const int rowHeight = qMax(1, box.fontMetrics().height() + 4);
-    box.setMaxVisibleItems(qMax(1, kDropDownHeight / rowHeight));
+    SetDropDownHeight(box, kDropDownHeight);
 }
 
 void CentreOver(QWidget& panel, const QWidget& over) {
