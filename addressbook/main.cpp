@@ -5,6 +5,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/JapaneseFonts.h"
+#include "platform/system/JapaneseTranslation.h"
 #include "platform/system/SingleInstanceLock.h"
 
 using addressbook::AddressBookProgram;
@@ -13,6 +14,7 @@ using addressbook::window::StartUpResult;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
+    platform::system::InstallQtJapaneseTranslation();
 
     platform::dialogs::QtDialogs dialogs;
     platform::system::DesktopSystemShell shell;

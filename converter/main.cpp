@@ -6,10 +6,12 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/JapaneseFonts.h"
+#include "platform/system/JapaneseTranslation.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
+    platform::system::InstallQtJapaneseTranslation();
     platform::system::DesktopSystemShell shell;
     platform::dialogs::QtDialogs dialogs;
     converter::Converter program(shell, dialogs, *QGuiApplication::clipboard());

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
+  qt6-translations-l10n # Qt's own Japanese texts of the standard buttons and dialogs
   xvfb xauth python3
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
