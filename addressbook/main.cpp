@@ -4,6 +4,7 @@
 #include "addressbook/program/AddressBookProgram.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
+#include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
 #include "platform/system/SingleInstanceLock.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
     platform::system::InstallQtJapaneseTranslation();
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
 
     platform::dialogs::QtDialogs dialogs;
     platform::system::DesktopSystemShell shell;

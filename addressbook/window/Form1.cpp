@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include "addressbook/window/MemoEdit.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/TypingLimit.h"
+#include "platform/system/IconTheme.h"
 #include "store/FieldNames.h"
 #include "store/Record.h"
 #include "store/Version.h"
@@ -105,8 +105,7 @@ QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    platform::system::UseIconTheme();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
