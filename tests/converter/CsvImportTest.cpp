@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <array>
+
 #include "converter/ActionIcon.h"
 #include "converter/TableText.h"
 #include "store/RecordFile.h"
@@ -346,4 +348,31 @@ TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {
     const converter::TableText unended = SplitTableText(u"a\nb", u"\t");
     EXPECT_EQ(unended.rows, (QList<QStringList>{{"a"}, {"b"}}));
     EXPECT_EQ(unended.endedRows, 1);
+}
+
+// Two converters importing the same names into one group at the same moment: every row each
+// was told it stored is a record of its own afterwards, and no file was replaced.
+TEST_F(CsvImportTest, TwoImportsOfTheSameNamesAtOnceLoseNoRecord) {
+    writeRecord(0, QStringLiteral("■  佐藤"), {"first"});
+    constexpr int kRows = 300;
+    std::array<QProcess, 2> importers;
+    for (std::size_t i = 0; i < importers.size(); ++i)
+        importers[i].start(QStringLiteral(CONCURRENT_IMPORTER),
+                           {temp.path(), QString::number(kRows), QStringLiteral("w%1-").arg(i)});
+    for (QProcess& importer : importers) {
+        ASSERT_TRUE(importer.waitForFinished(300000));
+        ASSERT_EQ(importer.exitCode(), 0) << importer.readAllStandardError().toStdString();
+    }
+    QStringList stored;
+    for (const QString& file : recordFiles(0))
+        stored.append(store::ReadRecordFile(recordPath(0, file)).fields[Record::PostalCode]);
+    QStringList expected{"first"};
+    for (int i = 0; i < 2; ++i)
+        for (int row = 0; row < kRows; ++row)
+            expected.append(QStringLiteral("w%1-%2").arg(i).arg(row));
+    QStringList lost;
+    for (const QString& text : expected)
+        if (stored.count(text) != 1) lost.append(text);
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " rows lost: " << lost.join(u' ').toStdString();
+    EXPECT_EQ(stored.size(), expected.size());
 }
