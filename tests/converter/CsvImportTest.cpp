@@ -197,6 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {Asked("山田太郎", "■  山田太郎"), "■  山田太郎   1として登録します",
                           Asked("山田太郎", "■  山田太郎"), Asked("山田太郎", "■  山田太郎   1"),
                           "■  山田太郎   2として登録します", "2件成功　0件失敗しました"}},
+        // A name too long for a file name is cut to fit, its number kept.
+        NumberedNameCase{
+            "a_name_too_long_for_a_file_name",
+            {},
+            NameRow(QString(120, u'漢')) + NameRow(QString(120, u'漢')),
+            {Answer::No},
+            {"■  " + QString(82, u'漢') + "   1", "■  " + QString(83, u'漢')},
+            {Asked(QString(120, u'漢'), "■  " + QString(83, u'漢')),
+             "■  " + QString(82, u'漢') + "   1として登録します", "2件成功　0件失敗しました"}},
         NumberedNameCase{"a_number_at_the_end_of_the_matching_name",
                          {"□  Room 101"},
                          NameRow("Room"),
