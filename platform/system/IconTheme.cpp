@@ -11,9 +11,9 @@ void UseIconTheme() {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     // Without a desktop's platform theme Qt looks for themes in its resources only.
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString& folder : QStandardPaths::locateAll(
-             QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-             QStandardPaths::LocateDirectory)) {
+    for (const QString& folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory)) {
         if (!paths.contains(folder)) paths.append(folder);
     }
     QIcon::setThemeSearchPaths(paths);
