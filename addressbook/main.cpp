@@ -4,7 +4,9 @@
 #include "addressbook/program/AddressBookProgram.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
+#include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
+#include "platform/system/JapaneseTranslation.h"
 #include "platform/system/SingleInstanceLock.h"
 
 using addressbook::AddressBookProgram;
@@ -13,6 +15,8 @@ using addressbook::StartUpResult;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
+    platform::system::InstallQtJapaneseTranslation();
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
 
     platform::dialogs::QtDialogs dialogs;
     platform::system::DesktopSystemShell shell;

@@ -95,7 +95,8 @@ void CsvExport::ExportCsv() {
     // The file is written whole at the end, so that a failure leaves no half file behind.
     const std::optional<QString> text = csvText();
     if (!text ||
-        !platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(*text).bytes)) {
+        !platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(*text).bytes,
+                                             platform::text::Durability::Synced)) {
         progress_.hide();
         dialogs_.warn(QStringLiteral("ファイルに書き込めません"), kSaveTitle);
         return;

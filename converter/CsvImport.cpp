@@ -21,6 +21,7 @@ namespace {
 using platform::dialogs::Answer;
 using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
+using platform::text::Durability;
 using store::Record;
 
 const QString kImportTitle = QStringLiteral("インポート");
@@ -95,20 +96,26 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
             break;
         }
     }
+    bool written = false;
     if (target.isEmpty()) {
         // A numbered name already taken (or a name that differs only in case on a file
-        // system that ignores case) moves on to the next free number, never over a record.
-        target = store::NextFreeRecordName(folder, name, number);
-        if (number > 0) {
+        // system that ignores case, or one that another program takes meanwhile) moves on to
+        // the next free number, never over a record.
+        const store::CreatedRecordFile created = store::CreateNumberedRecordFile(
+            folder, name, number, ImportedRecordLines(record), Durability::Deferred);
+        target = created.name;
+        written = created.written;
+        if (number > 0 || target != store::RecordFileName(true, name)) {
             if (answerForAll_ == Answer::NoToAll)
                 ++quietlyNumbered_;
             else
                 dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
         }
+    } else {
+        written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
+                                                  ImportedRecordLines(record))
+                      .written;
     }
-    const bool written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
-                                                         ImportedRecordLines(record))
-                             .written;
     // Re-reading the whole folder after every row would make an import grow with the square of
     // its rows; the list is kept current here and the summary is refreshed when the import ends.
     if (written) groups_.addEntry(target);
@@ -159,6 +166,8 @@ CsvImport::Counters CsvImport::importRows(const TableText& table, double progres
         handleRow(table.rows[row], counters);
         run.afterRow(asked_);
     }
+    // The records were written without a sync each; one sync makes them all lasting.
+    platform::text::SyncFileSystemOf(groups_.groupFolder());
     return counters;
 }
 

@@ -5,11 +5,15 @@
 #include "converter/Converter.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
+#include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
+#include "platform/system/JapaneseTranslation.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
+    platform::system::InstallQtJapaneseTranslation();
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
     platform::system::DesktopSystemShell shell;
     platform::dialogs::QtDialogs dialogs;
     converter::Converter program(shell, dialogs, *QGuiApplication::clipboard());

@@ -123,6 +123,20 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& line
     return true;
 }
 
+// Removes the temporary files ("values." and six characters, see helpers::ReplaceFile) that
+// interrupted updates left. Every update writes its temporary file while it holds the lock, so
+// with the lock held none of them belongs to a running update.
+void RemoveInterruptedUpdates(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == 13 && name.starts_with("values.") && name != "values.lock" &&
+            entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 FileRegistryKey::FileRegistryKey(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -134,6 +148,7 @@ bool FileRegistryKey::UpdateDword(const std::string& name,
     if (error) return false;
     Descriptor lock(::open((folder_ / "values.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
     if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0) return false;
+    RemoveInterruptedUpdates(folder_);
 
     const std::filesystem::path file = folder_ / "values";
     std::vector<std::string> lines;

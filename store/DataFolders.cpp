@@ -108,6 +108,13 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount) {
     return MakeFolders(dataRoot, GroupFolderNames(groupCount));
 }
 
+void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder, int groupCount) {
+    platform::text::RemoveStaleTemporaryFiles(DataPath(dataRoot, kDataFolderName));
+    for (int group = 0; group < groupCount; ++group)
+        platform::text::RemoveStaleTemporaryFiles(GroupFolderPath(dataRoot, group));
+    if (!workFolder.isEmpty()) platform::text::RemoveStaleTemporaryFiles(workFolder);
+}
+
 QString DataPath(const QString& dataRoot, const QString& relative) { return dataRoot + relative; }
 
 QString GroupFolderPath(const QString& dataRoot, int group) {

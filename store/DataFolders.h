@@ -40,6 +40,12 @@ QString CreateDataFolders(const QString& dataRoot, int groupCount = GroupCount()
 // The converter creates only "Add_Data" and the group folders.
 QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount());
 
+// Removes the hidden temporary files that writes interrupted by a crash or a power loss left in
+// the folders the programs write files in: "Add_Data", its group folders and the work folder
+// (when given). Only files too old to belong to a write that still runs are removed.
+void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
+                             int groupCount = GroupCount());
+
 // A path under the data root, from a relative path that begins with "Add_Data".
 QString DataPath(const QString& dataRoot, const QString& relative);
 

@@ -73,20 +73,23 @@ bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selec
     QStringList lines{QString::number(selected)};
     // A name is one line: a line break in it would move every later name to the wrong group.
     for (const QString& name : names) lines.append(SingleLineText(name));
-    return platform::text::WriteCp932Lines(DataPath(dataRoot, kGroupNamesFile), lines).written;
+    return platform::text::WriteCp932Lines(DataPath(dataRoot, kGroupNamesFile), lines,
+                                           platform::text::Durability::Synced)
+        .written;
 }
 
 GroupList LoadGroupNames(const QString& dataRoot, int groupCount) {
     const QString namesPath = DataPath(dataRoot, kGroupNamesFile);
+    GroupList list;
+    StoredGroupNames stored;
     if (!QFileInfo::exists(namesPath)) {
         const QString oldPath = DataPath(dataRoot, kOldGroupNamesFile);
-        const QStringList initial = QFileInfo::exists(oldPath) ? ImportOldGroupNames(oldPath)
-                                                               : DefaultGroupNames(groupCount);
-        SaveGroupNames(dataRoot, initial, -1);
+        stored.names = QFileInfo::exists(oldPath) ? ImportOldGroupNames(oldPath)
+                                                  : DefaultGroupNames(groupCount);
+        stored.position = -1;
+        list.notWritten = !SaveGroupNames(dataRoot, stored.names, stored.position);
     }
-
-    StoredGroupNames stored = ReadGroupNamesFile(namesPath);
-    GroupList list;
+    if (!list.notWritten) stored = ReadGroupNamesFile(namesPath);
     list.names = std::move(stored.names);
     if (list.names.size() < kMinimumGroupCount) {
         list.damaged = true;
@@ -128,7 +131,7 @@ bool EnsureOldGroupNamesFile(const QString& dataRoot, int groupCount) {
     if (QFileInfo::exists(path)) return true;
     QStringList lines = DefaultGroupNames(groupCount);
     lines.append(QStringLiteral("0"));
-    return platform::text::WriteCp932Lines(path, lines).written;
+    return platform::text::WriteCp932Lines(path, lines, platform::text::Durability::Synced).written;
 }
 
 }  // namespace store

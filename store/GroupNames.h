@@ -10,6 +10,8 @@ namespace store {
 inline const QString kGroupNamesFile = QStringLiteral("Add_Data/addex.ini");
 inline const QString kOldGroupNamesFile = QStringLiteral("Add_Data/add.ini");
 inline const QString kFillerGroupName = QStringLiteral("ｸﾞﾙｰﾌﾟ *");
+inline const QString kGroupNamesNotWrittenWarning =
+    QStringLiteral("グループ名称の保存ファイルを書き込めませんでした。\r\n%1");
 inline const QString kDamagedGroupNamesWarning = QStringLiteral(
     "グループ名称の保存ファイルが破損している可能性があります\r\n"
     "グループ名称を再度設定し直して下さい");
@@ -27,11 +29,14 @@ struct GroupList {
     int selected = 0;
     // The names file was short and filler names were added: the user is to be warned.
     bool damaged = false;
+    // The missing names file could not be written; `names` are the ones it was to get, which
+    // the next save of the names writes.
+    bool notWritten = false;
 };
 
 // Loads the group names of the address book from "addex.ini", creating it from "add.ini" or
-// from the default names when it is missing, repairing a short file and dropping names beyond
-// the last existing group folder.
+// from the default names when it is missing (those names are used when it cannot be written),
+// repairing a short file and dropping names beyond the last existing group folder.
 GroupList LoadGroupNames(const QString& dataRoot, int groupCount = GroupCount());
 
 // The names of "add.ini": thirty names, or ten names and default names for groups 10 to 29.

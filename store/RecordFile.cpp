@@ -72,9 +72,10 @@ QStringList RecordFileLines(const Record& record) {
     return lines;
 }
 
-RecordWrite WriteRecordFile(const QString& path, const Record& record) {
+RecordWrite WriteRecordFile(const QString& path, const Record& record,
+                            platform::text::Durability durability) {
     platform::text::TextFileWrite write =
-        platform::text::WriteCp932Lines(path, RecordFileLines(record));
+        platform::text::WriteCp932Lines(path, RecordFileLines(record), durability);
     return {write.written, std::move(write.unmappable)};
 }
 

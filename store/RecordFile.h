@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/text/Cp932.h"
+#include "platform/text/TextFile.h"
 #include "store/Record.h"
 
 namespace store {
@@ -21,7 +22,9 @@ struct RecordWrite {
 };
 
 // Creates or replaces the record file at `path`, whole and atomically.
-RecordWrite WriteRecordFile(const QString& path, const Record& record);
+RecordWrite WriteRecordFile(
+    const QString& path, const Record& record,
+    platform::text::Durability durability = platform::text::Durability::Deferred);
 
 // Reads a record file in the current or the old layout. A missing file gives an empty record
 // with the default titles.

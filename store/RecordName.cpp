@@ -1,9 +1,12 @@
 #include "store/RecordName.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include "platform/system/SystemShell.h"
 #include "platform/text/CharacterForms.h"
+#include "platform/text/TextLines.h"
 
 namespace store {
 
@@ -24,11 +27,39 @@ QString CleanRecordName(QStringView name) {
     return cleaned;
 }
 
+namespace {
+
+constexpr int kNumberWidth = 4;
+
+qsizetype FileNameBytes(QStringView text) { return QFile::encodeName(text.toString()).size(); }
+
+// The cleaned name cut at the end of a character so that it takes at most `budget` bytes.
+QString FittedName(const QString& cleaned, qsizetype budget) {
+    // A UTF-16 code unit never takes more than three bytes of a file name.
+    if (cleaned.size() * 3 <= budget || FileNameBytes(cleaned) <= budget) return cleaned;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, cleaned);
+    qsizetype end = 0;
+    qsizetype used = 0;
+    for (qsizetype next = characters.toNextBoundary(); next > 0;
+         next = characters.toNextBoundary()) {
+        used += FileNameBytes(QStringView(cleaned).sliced(end, next - end));
+        if (used > budget) break;
+        end = next;
+    }
+    return cleaned.left(end);
+}
+
+QString NumberSuffix(int number) {
+    return number > 0 ? QStringLiteral("%1").arg(number, kNumberWidth) : QString();
+}
+
+}  // namespace
+
 QString RecordFileName(bool checked, QStringView name1, int number) {
-    QString fileName =
-        (checked ? kCheckedMark : kUncheckedMark) + QStringLiteral("  ") + CleanRecordName(name1);
-    if (number > 0) fileName += QStringLiteral("%1").arg(number, 4);
-    return fileName;
+    const QString start = (checked ? kCheckedMark : kUncheckedMark) + QStringLiteral("  ");
+    const QString suffix = NumberSuffix(number);
+    const qsizetype budget = kMaxRecordFileNameBytes - FileNameBytes(start) - FileNameBytes(suffix);
+    return start + FittedName(CleanRecordName(name1), budget) + suffix;
 }
 
 bool IsCheckedFileName(QStringView fileName) { return fileName.startsWith(kCheckedMark); }
@@ -45,15 +76,35 @@ int RecordNameNumber(QStringView fileName) {
     return number;
 }
 
-bool MatchesRecordName(QStringView fileName, QStringView cleanedName) {
-    return fileName.size() >= 3 && fileName.mid(3).startsWith(cleanedName);
+QString MatchedNamePart(QStringView cleanedName) {
+    // What a numbered file name keeps of the name: the budget left by the mark, its two spaces
+    // and a number.
+    static const qsizetype budget =
+        kMaxRecordFileNameBytes - FileNameBytes(RecordFileName(true, u"", 1));
+    if (cleanedName.size() * 3 <= budget) return cleanedName.toString();
+    return FittedName(cleanedName.toString(), budget);
 }
 
-QString NextFreeRecordName(const QString& folder, QStringView name1, int number) {
-    QString name = RecordFileName(true, name1, number);
-    while (QFileInfo::exists(platform::system::JoinPath(folder, name)))
-        name = RecordFileName(true, name1, ++number);
-    return name;
+bool MatchesRecordName(QStringView fileName, QStringView cleanedName) {
+    return fileName.size() >= 3 && fileName.mid(3).startsWith(MatchedNamePart(cleanedName));
+}
+
+CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView name1, int number,
+                                           const QStringList& lines,
+                                           platform::text::Durability durability) {
+    const QByteArray bytes =
+        platform::text::EncodeCp932(platform::text::JoinLinesCrLf(lines)).bytes;
+    for (;; ++number) {
+        CreatedRecordFile created{RecordFileName(true, name1, number)};
+        const QString path = platform::system::JoinPath(folder, created.name);
+        // Names in use are passed over without writing anything.
+        if (QFileInfo::exists(path)) continue;
+        const platform::text::CreateOutcome outcome =
+            platform::text::CreateFileAtomically(path, bytes, durability);
+        if (outcome == platform::text::CreateOutcome::NameTaken) continue;
+        created.written = outcome == platform::text::CreateOutcome::Created;
+        return created;
+    }
 }
 
 }  // namespace store

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text/TextFile.h"
+
 namespace store {
 
 inline const QString kCheckedMark = QStringLiteral("■");
@@ -11,8 +13,13 @@ inline const QString kUncheckedMark = QStringLiteral("□");
 // Name 1 made fit to be part of a file name; empty when nothing is left of it.
 QString CleanRecordName(QStringView name);
 
+// The longest record file name the file system takes, in the bytes of its file names.
+inline constexpr qsizetype kMaxRecordFileNameBytes = 255;
+
 // "■  " or "□  ", the cleaned name and, when number > 0, the number right-aligned in four
-// characters.
+// characters. A name too long for the file system is cut at the end of a character so that the
+// whole file name, number included, fits in kMaxRecordFileNameBytes; the record itself keeps
+// its whole name 1.
 QString RecordFileName(bool checked, QStringView name1, int number = 0);
 
 // A record file name is checked when it begins with "■".
@@ -27,10 +34,25 @@ int RecordNameNumber(QStringView fileName);
 
 // True when the record file `fileName` is registered under the cleaned name 1 `cleanedName`:
 // its name part begins with that name (so "山田" matches "山田", "山田   1" and "山田太郎").
+// A name too long for a file name matches by the part of it that a numbered file name keeps.
+// The part of a cleaned name 1 that the name part of its record files begins with: the whole
+// name, or for a name too long for a file name, what a numbered file name keeps of it.
+QString MatchedNamePart(QStringView cleanedName);
+
 bool MatchesRecordName(QStringView fileName, QStringView cleanedName);
 
-// The checked record file name for name 1 with `number` (none when 0) or, when a file of the
-// folder has that name already, the next number that no file has.
-QString NextFreeRecordName(const QString& folder, QStringView name1, int number);
+struct CreatedRecordFile {
+    // The file name the record got; when nothing was written, the name that failed.
+    QString name;
+    bool written = false;
+};
+
+// Creates a new checked record file with `lines` (as code page 932 with CR LF) for name 1 in
+// `folder`: under the name with `number` (none when 0) or, when a file has that name, under the
+// next number that no file has. An existing file is never replaced, also not one that another
+// program creates at the same moment: the record then moves on to the next number.
+CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView name1, int number,
+                                           const QStringList& lines,
+                                           platform::text::Durability durability);
 
 }  // namespace store

@@ -36,9 +36,10 @@ bool RecordNameIndex::place(std::set<QString, ListingOrder>::const_iterator hint
 
 QStringList RecordNameIndex::matching(QStringView cleanedName) const {
     QStringList found;
+    const QString part = MatchedNamePart(cleanedName);
     // Name parts that begin with the name follow each other from the first one not below it.
-    for (auto it = byName_.lower_bound(cleanedName.toString());
-         it != byName_.end() && QStringView(it->first).startsWith(cleanedName); ++it)
+    for (auto it = byName_.lower_bound(part);
+         it != byName_.end() && QStringView(it->first).startsWith(part); ++it)
         found.append(it->second);
     std::sort(found.begin(), found.end(), RecordFileNameLess);
     return found;

@@ -12,6 +12,7 @@
 #include "addressbook/window/RecordList.h"
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/text/TextFile.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -90,6 +91,8 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     QStringList refused;
     for (const QString& entry : form_.FileG->entries())
         if (renameToMark(entry, markFor(entry)) == MarkChange::Refused) refused.append(entry);
+    // One sync for all the renames.
+    platform::text::SyncFileSystemOf(form_.FileG->path());
     list_.RefreshRecordCount();
     // The editor is empty, so no entry stands for it.
     form_.FileG->setSelectedIndex(-1);

@@ -171,8 +171,8 @@ QStringList SettingsLines(const SettingsPage& page, const SettingsHost& host) {
 
 void SaveSettings(const SettingsPage& page, const SettingsHost& host, const QString& path,
                   platform::dialogs::Dialogs& dialogs) {
-    const platform::text::TextFileWrite write =
-        platform::text::WriteCp932Lines(path, SettingsLines(page, host));
+    const platform::text::TextFileWrite write = platform::text::WriteCp932Lines(
+        path, SettingsLines(page, host), platform::text::Durability::Synced);
     if (!write.written)
         dialogs.warn(QStringLiteral("設定を保存できませんでした。\r\n") + path,
                      host.windowCaption());

@@ -11,6 +11,7 @@
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/DataFieldNames.h"
+#include "addressbook/window/DropDownHeight.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/GroupNamesBox.h"
@@ -31,8 +32,7 @@ constexpr int kDropDownHeight = 385;
 // A drop-down box keeps its place and width; its list opens `kDropDownHeight` pixels tall.
 void SetDropDown(QComboBox& box, int left, int top, int width) {
     box.setGeometry(left, top, width, box.height());
-    const int rowHeight = qMax(1, box.fontMetrics().height() + 4);
-    box.setMaxVisibleItems(qMax(1, kDropDownHeight / rowHeight));
+    window::SetDropDownHeight(box, kDropDownHeight);
 }
 
 void CentreOver(QWidget& panel, const QWidget& over) {
@@ -97,6 +97,7 @@ StartUpResult Lifecycle::StartUp() {
         reportFolderFailure(folderError);
         return StartUpResult::FolderFailure;
     }
+    store::RemoveInterruptedWrites(context_.dataRoot, context_.workFolder);
 
     groupNames_.LoadGroupNames();
     settingsPage.RebuildPrintItemList(dataFieldNames_.names());

@@ -10,11 +10,14 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <limits>
+
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/MemoEdit.h"
 #include "addressbook/window/PictureButton.h"
-#include "platform/widgets/ThemeIcon.h"
+#include "addressbook/window/TypingLimit.h"
+#include "platform/system/IconTheme.h"
 #include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
 #include "store/Record.h"
@@ -98,7 +101,7 @@ constexpr SmallPanel kSmallPanels[Form1::kSmallPanelCount] = {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-    platform::widgets::UseInstalledIconTheme();
+    platform::system::UseIconTheme();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -277,6 +280,9 @@ QLineEdit* Form1::createLineField(int index, QWidget* surface, const QRect& plac
     field->setObjectName(QStringLiteral("Text1(%1)").arg(index));
     field->setGeometry(place);
     field->setFrame(false);
+    // A line edit cuts even the text the program sets to its maximum length; the fields take
+    // any text and limit only typing (TypingLimit).
+    field->setMaxLength(std::numeric_limits<int>::max());
     fields_[index] = field;
     connect(field, &QLineEdit::textChanged, this, [this, index] { emit fieldChanged(index); });
     return field;
@@ -312,7 +318,8 @@ void Form1::createNameFields() {
         labels_[index] = label;
     };
     addLabel(20, TwipsRect(3600, 1605, 540, 270), QStringLiteral("Index"));
-    createLineField(20, this, TwipsRect(4140, 1560, 390, kFieldHeight))->setMaxLength(1);
+    QLineEdit* indexMark = createLineField(20, this, TwipsRect(4140, 1560, 390, kFieldHeight));
+    indexMark->setValidator(new TypingLimit(*indexMark, 1));
 
     addLabel(4, TwipsRect(4620, 1740, 855, 270), QStringLiteral("氏　名 1"));
     QLineEdit* name1 = createLineField(4, this, TwipsRect(5520, 1500, 3300, 600));

@@ -6,6 +6,7 @@
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
+#include "store/DataFolders.h"
 #include "store/GroupNames.h"
 
 namespace addressbook::window {
@@ -22,6 +23,10 @@ void GroupNamesBox::LoadGroupNames() {
         form_.ComboG->addItems(groups.names);
         form_.ComboG->setCurrentIndex(-1);
     }
+    if (groups.notWritten)
+        context_.dialogs.warn(store::kGroupNamesNotWrittenWarning.arg(
+                                  store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
+                              kMainCaption);
     if (groups.damaged) context_.dialogs.warn(store::kDamagedGroupNamesWarning, kMainCaption);
     form_.ComboG->setCurrentIndex(groups.selected);
 }

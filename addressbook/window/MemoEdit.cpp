@@ -6,6 +6,8 @@ MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab and Shift+Tab move the focus on, as in every other field; they type no TAB.
+    setTabChangesFocus(true);
 }
 
 QString MemoEdit::text() const { return toPlainText().replace(u'\n', QStringLiteral("\r\n")); }

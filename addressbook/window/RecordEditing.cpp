@@ -18,12 +18,14 @@
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/TextFile.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
 namespace addressbook::window {
 namespace {
 
+using platform::text::Durability;
 using store::Record;
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -60,6 +62,7 @@ RecordEditing::RecordEditing(Form1& form, const AppContext& context, RecordList&
     for (int index = 0; index < Form1::kFieldCount; ++index)
         form_.Text1(index)->installEventFilter(this);
     for (int index = 0; index < 2; ++index) form_.ComboKEISYOU(index)->installEventFilter(this);
+    connect(&form_, &Form1::closing, this, &RecordEditing::syncAutoSavedRecord);
 }
 
 Record RecordEditing::recordOnScreen() const {
@@ -79,6 +82,7 @@ void RecordEditing::showRecord(const Record& record) {
 }
 
 void RecordEditing::LoadRecord(const QString& path) {
+    syncAutoSavedRecord();
     saveSuspended_ = true;
     showRecord(store::ReadRecordFile(path));
     emit recordLoaded(path);
@@ -132,24 +136,41 @@ void RecordEditing::makeStorable(bool name1IsEdit) {
                           kMainCaption);
 }
 
-void RecordEditing::SaveRecord() {
-    if (form_.fieldText(Record::Name1).isEmpty() || saveSuspended_) return;
-    // Fields that belong to no file (a record whose file was deleted) have nowhere to go.
-    if (currentRecordPath_.isEmpty()) return;
+void RecordEditing::SaveRecord() { writeRecord(Durability::Deferred); }
+
+Record RecordEditing::recordToStore() {
     {
         const Quiet quiet(*this);
         for (int index = 0; index < Record::kFirstMemoField; ++index)
             form_.setFieldText(index, store::SingleLineText(form_.fieldText(index)));
     }
     makeStorable(false);
-    const store::RecordWrite write = store::WriteRecordFile(currentRecordPath_, recordOnScreen());
-    if (!write.written) {
-        context_.dialogs.warn(
-            QStringLiteral("データを保存できませんでした。\r\n%1").arg(currentRecordPath_),
-            kMainCaption);
-        return;
-    }
+    return recordOnScreen();
+}
+
+void RecordEditing::warnNotSaved(const QString& path) {
+    context_.dialogs.warn(QStringLiteral("データを保存できませんでした。\r\n%1").arg(path),
+                          kMainCaption);
+}
+
+void RecordEditing::writeRecord(Durability durability) {
+    if (form_.fieldText(Record::Name1).isEmpty() || saveSuspended_) return;
+    // Fields that belong to no file (a record whose file was deleted) have nowhere to go.
+    if (currentRecordPath_.isEmpty()) return;
+    const store::RecordWrite write =
+        store::WriteRecordFile(currentRecordPath_, recordToStore(), durability);
+    if (!write.written) return warnNotSaved(currentRecordPath_);
+    if (durability == Durability::Deferred)
+        unsyncedPath_ = currentRecordPath_;
+    else if (unsyncedPath_ == currentRecordPath_)
+        unsyncedPath_.clear();
     emit recordStored(currentRecordPath_);
+}
+
+void RecordEditing::syncAutoSavedRecord() {
+    if (unsyncedPath_.isEmpty()) return;
+    platform::text::SyncFile(unsyncedPath_);
+    unsyncedPath_.clear();
 }
 
 QString RecordEditing::RecordSummary(const QString& path) {
@@ -194,11 +215,21 @@ void RecordEditing::RegisterRecord() {
         }
     }
 
-    if (target.isEmpty()) {
+    const bool overwrite = !target.isEmpty();
+    if (!overwrite) {
         // The number of the last match can name a file that is there already (after ABC 1
         // comes ABCD, whose end holds no number), or the folder changed since it was read:
-        // a declined match is never overwritten, so the next free number is taken.
-        target = store::NextFreeRecordName(list.path(), name1, number);
+        // a declined match is never overwritten, so the next free number is taken. The file is
+        // created under a name nobody has, even when another program stores the same name.
+        const store::CreatedRecordFile created = store::CreateNumberedRecordFile(
+            list.path(), name1, number, store::RecordFileLines(recordToStore()),
+            Durability::Synced);
+        if (!created.written) {
+            currentRecordPath_.clear();
+            saveSuspended_ = true;
+            return warnNotSaved(list.filePath(created.name));
+        }
+        target = created.name;
     } else if (currentRecordPath_.isEmpty() &&
                context_.dialogs.askYesNo(
                    QStringLiteral("データ合成しますか？\r\n(空白の項目を以前のデータから読み込む)"),
@@ -213,7 +244,10 @@ void RecordEditing::RegisterRecord() {
     context_.dialogs.inform(target + QStringLiteral("として登録します"), kMainCaption);
     currentRecordPath_ = list.filePath(target);
     saveSuspended_ = false;
-    SaveRecord();
+    if (overwrite)
+        writeRecord(Durability::Synced);
+    else
+        emit recordStored(currentRecordPath_);
     list_.RefreshRecordCount();
     list.setFocus();
     const BusyPointer busy(form_);
@@ -222,6 +256,7 @@ void RecordEditing::RegisterRecord() {
 }
 
 void RecordEditing::ClearRecord() {
+    syncAutoSavedRecord();
     saveSuspended_ = true;
     for (int index = 0; index < Record::kFieldCount; ++index) form_.setFieldText(index, QString());
     emit recordCleared();

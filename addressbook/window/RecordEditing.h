@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text/TextFile.h"
 #include "store/Record.h"
 
 namespace addressbook::window {
@@ -69,6 +70,13 @@ class RecordEditing : public QObject {
     class Quiet;
 
     void onFieldChanged(int index);
+    // Writes the record on screen to its file.
+    void writeRecord(platform::text::Durability durability);
+    // The fields made single-line and storable, as they are written.
+    store::Record recordToStore();
+    void warnNotSaved(const QString& path);
+    // Makes the last auto-saved writes lasting; runs when the editor leaves the record.
+    void syncAutoSavedRecord();
     void onTitleChanged();
     void showRecord(const store::Record& record);
     // Replaces in the fields and titles every character that code page 932 cannot hold by
@@ -89,6 +97,8 @@ class RecordEditing : public QObject {
     // Above zero while the editor itself rewrites fields: their change reactions do not run.
     int quiet_ = 0;
     bool autoSave_ = true;
+    // The record file that auto-save wrote without a sync; empty when there is none.
+    QString unsyncedPath_;
 };
 
 }  // namespace addressbook::window

@@ -38,7 +38,11 @@ QString DesktopSystemShell::appDataFolder() const {
 }
 
 QString DesktopSystemShell::desktopFolder() const {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QString folder =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // A home without a desktop folder gets one, so that shortcuts made there appear.
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString DesktopSystemShell::driveRoot() const { return JoinPath(QDir::homePath(), QString()); }

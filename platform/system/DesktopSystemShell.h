@@ -13,7 +13,8 @@ class DesktopSystemShell final : public SystemShell {
     // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; created when missing, as
     // callers rely on it existing.
     QString appDataFolder() const override;
-    // The user's desktop folder as the XDG user directories name it (~/Desktop by default).
+    // The user's desktop folder as the XDG user directories name it (~/Desktop by default);
+    // created when it is missing.
     QString desktopFolder() const override;
     // The home folder with a trailing "/": there is no drive letter, so "kumopath.txt" and the
     // default data root live in the home folder.

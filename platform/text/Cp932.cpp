@@ -56,6 +56,19 @@ bool IsSwappedControl(QChar unit) {
     return unit == QChar(0x1A) || unit == QChar(0x1C) || unit == QChar(0x7F);
 }
 
+// ICU alone writes U+F86F, a vendor's private form of "№", as 0x8782, which reads back as "№":
+// the character cannot be stored. It goes to ICU as U+FFFF, which has no code either, so that it
+// is reported like every other such character.
+constexpr char16_t kOneWayCharacter = 0xF86F;
+constexpr char16_t kNoCodeCharacter = 0xFFFF;
+
+bool NeedsPreparing(QChar unit) { return IsSwappedControl(unit) || unit == kOneWayCharacter; }
+
+QChar PreparedForIcu(QChar unit) {
+    if (unit == kOneWayCharacter) return QChar(kNoCodeCharacter);
+    return QChar(WindowsControlToIcu(unit.unicode()));
+}
+
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
@@ -167,11 +180,12 @@ QString DecodeCp932(QByteArrayView bytes) {
 Cp932Encoding EncodeCp932(QStringView text) {
     Cp932Encoding encoding;
     if (text.isEmpty()) return encoding;
-    QString swapped;
-    if (std::any_of(text.begin(), text.end(), IsSwappedControl)) {
-        swapped.reserve(text.size());
-        for (QChar unit : text) swapped.append(QChar(WindowsControlToIcu(unit.unicode())));
-        text = swapped;
+    const QStringView original = text;
+    QString prepared;
+    if (std::any_of(text.begin(), text.end(), NeedsPreparing)) {
+        prepared.reserve(text.size());
+        for (QChar unit : text) prepared.append(PreparedForIcu(unit));
+        text = prepared;
     }
     ConverterPtr converter = OpenConverter();
     const auto* sourceStart = reinterpret_cast<const UChar*>(text.utf16());
@@ -189,6 +203,9 @@ Cp932Encoding EncodeCp932(QStringView text) {
     ucnv_fromUnicode(converter.get(), &target, encoding.bytes.data() + encoding.bytes.size(),
                      &source, sourceStart + text.size(), nullptr, true, &status);
     encoding.bytes.truncate(U_SUCCESS(status) ? target - encoding.bytes.data() : 0);
+    for (UnmappableCharacter& character : encoding.unmappable)
+        if (original[character.position] == kOneWayCharacter)
+            character.character = kOneWayCharacter;
     return encoding;
 }
 

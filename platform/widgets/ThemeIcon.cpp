@@ -34,9 +34,4 @@ QIcon ThemeIconOrTile(const QString& themeName, const QString& text, const TileL
     return QIcon(tile);
 }
 
-void UseInstalledIconTheme() {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-}
-
 }  // namespace platform::widgets

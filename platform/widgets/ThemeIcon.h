@@ -25,8 +25,4 @@ void DrawTile(QPainter& painter, const QRect& area, const QString& text, const T
 // The theme's icon `themeName` or, where the theme has none, a drawn tile with `text` on it.
 QIcon ThemeIconOrTile(const QString& themeName, const QString& text, const TileLook& look);
 
-// Makes the freedesktop theme that the project installs the icon theme when the platform
-// names none of its own.
-void UseInstalledIconTheme();
-
 }  // namespace platform::widgets

@@ -67,6 +67,17 @@ TEST_F(ConverterTest, FirstStartMakesTheFoldersAndTheOldNamesFileAndShowsGroupZe
     EXPECT_FALSE(form().Image1[1]->acceptDrops());
 }
 
+TEST_F(ConverterTest, OldTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+    const QStringList leftovers{"drive/Add_Data/.00k3j9x0a1b2c",
+                                "drive/Add_Data/Gro7/.00k3j9x0a1b2d"};
+    for (const QString& file : leftovers) {
+        temp.write(file, "half");
+        temp.makeOld(file, 2);
+    }
+    start();
+    for (const QString& file : leftovers) EXPECT_FALSE(QFileInfo::exists(temp.file(file)));
+}
+
 TEST_F(ConverterTest, AnExistingOldNamesFileIsKept) {
     temp.write(QStringLiteral("drive/Add_Data/add.ini"), Cp932Lines({"友人", "0"}));
     start();

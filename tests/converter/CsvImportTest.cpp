@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
+
 #include "converter/ActionIcon.h"
 #include "converter/CsvFileText.h"
 #include "converter/TableText.h"
@@ -198,6 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {Asked("山田太郎", "■  山田太郎"), "■  山田太郎   1として登録します",
                           Asked("山田太郎", "■  山田太郎"), Asked("山田太郎", "■  山田太郎   1"),
                           "■  山田太郎   2として登録します", "2件成功　0件失敗しました"}},
+        // A name too long for a file name is cut to fit, its number kept.
+        NumberedNameCase{
+            "a_name_too_long_for_a_file_name",
+            {},
+            NameRow(QString(120, u'漢')) + NameRow(QString(120, u'漢')),
+            {Answer::No},
+            {"■  " + QString(82, u'漢') + "   1", "■  " + QString(83, u'漢')},
+            {Asked(QString(120, u'漢'), "■  " + QString(83, u'漢')),
+             "■  " + QString(82, u'漢') + "   1として登録します", "2件成功　0件失敗しました"}},
         NumberedNameCase{"a_number_at_the_end_of_the_matching_name",
                          {"□  Room 101"},
                          NameRow("Room"),
@@ -483,4 +494,31 @@ TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {
     const converter::TableText unended = SplitTableText(u"a\nb", u"\t");
     EXPECT_EQ(unended.rows, (QList<QStringList>{{"a"}, {"b"}}));
     EXPECT_EQ(unended.endedRows, 1);
+}
+
+// Two converters importing the same names into one group at the same moment: every row each
+// was told it stored is a record of its own afterwards, and no file was replaced.
+TEST_F(CsvImportTest, TwoImportsOfTheSameNamesAtOnceLoseNoRecord) {
+    writeRecord(0, QStringLiteral("■  佐藤"), {"first"});
+    constexpr int kRows = 300;
+    std::array<QProcess, 2> importers;
+    for (std::size_t i = 0; i < importers.size(); ++i)
+        importers[i].start(QStringLiteral(CONCURRENT_IMPORTER),
+                           {temp.path(), QString::number(kRows), QStringLiteral("w%1-").arg(i)});
+    for (QProcess& importer : importers) {
+        ASSERT_TRUE(importer.waitForFinished(300000));
+        ASSERT_EQ(importer.exitCode(), 0) << importer.readAllStandardError().toStdString();
+    }
+    QStringList stored;
+    for (const QString& file : recordFiles(0))
+        stored.append(store::ReadRecordFile(recordPath(0, file)).fields[Record::PostalCode]);
+    QStringList expected{"first"};
+    for (int i = 0; i < 2; ++i)
+        for (int row = 0; row < kRows; ++row)
+            expected.append(QStringLiteral("w%1-%2").arg(i).arg(row));
+    QStringList lost;
+    for (const QString& text : expected)
+        if (stored.count(text) != 1) lost.append(text);
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " rows lost: " << lost.join(u' ').toStdString();
+    EXPECT_EQ(stored.size(), expected.size());
 }

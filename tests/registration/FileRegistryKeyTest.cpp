@@ -45,6 +45,15 @@ TEST_F(FileRegistryKeyTest, ValuesAreStoredOneLineEachAndReadBack) {
               "\"/usr/lib/A.dll\"=dword:00000001\n");
 }
 
+TEST_F(FileRegistryKeyTest, TemporaryFilesOfInterruptedUpdatesAreRemovedByTheNextUpdate) {
+    temp.write("HKEY_LOCAL_MACHINE/Key/values.a1B2c3", "\"/usr/lib/a.dll\"=dword:0000");
+    temp.write("HKEY_LOCAL_MACHINE/Key/values.Zz9Yy8", "");
+    temp.write("HKEY_LOCAL_MACHINE/Key/values.bak", "kept: not one of them");
+    EXPECT_EQ(Exchange("/usr/lib/a.dll", 1), std::nullopt);
+    EXPECT_EQ(QDir(temp.file("HKEY_LOCAL_MACHINE/Key")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"values", "values.bak", "values.lock"}));
+}
+
 TEST_F(FileRegistryKeyTest, ValueOfAnotherTypeIsUnreadableAndOtherLinesAreKept) {
     temp.write(
         "HKEY_LOCAL_MACHINE/Key/values",

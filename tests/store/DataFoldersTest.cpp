@@ -60,6 +60,9 @@ TEST(DataFolders, DataRootComesFromThePointerFileWhenItNamesAFolder) {
     const QString shared = temp.file(QStringLiteral("shared")) + u'/';
     temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(shared + "\r\nsecond line\r\n"));
     EXPECT_EQ(ResolveDataRoot(shell), shared);
+    // As Linux editors write it: LF line ends, perhaps a UTF-8 byte-order mark.
+    temp.write(QStringLiteral("drive/kumopath.txt"), "\xEF\xBB\xBF" + Cp932(shared + "\nsecond\n"));
+    EXPECT_EQ(ResolveDataRoot(shell), shared);
 
     temp.write(QStringLiteral("drive/kumopath.txt"), Cp932(temp.file("missing/") + "\r\n"));
     EXPECT_EQ(ResolveDataRoot(shell), home);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "platform/text/TextLines.h"
 #include "store/DataFolders.h"
@@ -50,6 +51,17 @@ TEST(GroupNames, ThirtyStoredNamesGetDefaultsForTheNewFoldersAndKeepTheSelection
     EXPECT_FALSE(list.damaged);
 }
 
+TEST(GroupNames, AFileWithLfLineEndsReadsAsItsCrLfForm) {
+    TempFolder temp;
+    CreateDataFolders(Root(temp));
+    temp.write(QStringLiteral("Add_Data/addex.ini"),
+               NamesFile(7, Names("友人", 60)).replace("\r\n", "\n"));
+    GroupList list = LoadGroupNames(Root(temp));
+    EXPECT_EQ(list.names, Names("友人", 60));
+    EXPECT_EQ(list.selected, 7);
+    EXPECT_FALSE(list.damaged);
+}
+
 TEST(GroupNames, ShortFileIsRepairedWithFillersAndFlaggedDamaged) {
     TempFolder temp;
     CreateDataFolders(Root(temp));
@@ -81,6 +93,19 @@ TEST(GroupNames, StoredPositionOutsideTheListSelectsGroup0) {
                    first + "\r\n" + Cp932(platform::text::JoinLinesCrLf(Names("g", 60))));
         EXPECT_EQ(LoadGroupNames(Root(temp)).selected, 0) << first.constData();
     }
+}
+
+TEST(GroupNames, ANamesFileThatCannotBeWrittenKeepsTheNamesItWasToGet) {
+    TempFolder temp;
+    CreateDataFolders(Root(temp));
+    // A write through this link fails as on a full disk; the file counts as missing.
+    ASSERT_TRUE(QFile::link(temp.file(QStringLiteral("no/folder/x")),
+                            temp.file(QStringLiteral("Add_Data/addex.ini"))));
+    GroupList list = LoadGroupNames(Root(temp));
+    EXPECT_TRUE(list.notWritten);
+    EXPECT_FALSE(list.damaged);
+    EXPECT_EQ(list.names, DefaultGroupNames(60));
+    EXPECT_EQ(list.selected, 0);
 }
 
 TEST(GroupNames, OldFileIsImportedOnce) {

@@ -173,3 +173,18 @@ TEST(RecordFile, OldLayoutMakesMemo1FromFields10And11) {
     EXPECT_EQ(old.fields[12], QString());
     EXPECT_EQ(old.title1, QStringLiteral("様"));
 }
+
+TEST(RecordFile, AFileWithLfLineEndsReadsAsItsCrLfForm) {
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("□  山田"));
+    const Record record = SampleRecord();
+    ASSERT_TRUE(WriteRecordFile(path, record).written);
+    const QByteArray crLf = folder.read(QStringLiteral("□  山田"));
+    folder.write(QStringLiteral("□  山田"), QByteArray(crLf).replace("\r\n", "\n"));
+    EXPECT_EQ(ReadRecordFile(path), record);
+
+    // A lone LF in a memo of a CR LF file stays in the memo.
+    folder.write(QStringLiteral("□  山田"),
+                 QByteArray(crLf).replace(Cp932("二行目"), Cp932("二\n行目")));
+    EXPECT_EQ(ReadRecordFile(path).fields[Record::Memo1], QStringLiteral("一行目,\r\n二\n行目"));
+}

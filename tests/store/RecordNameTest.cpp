@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+
 #include <algorithm>
+#include <array>
 
 #include "store/DataFolders.h"
 #include "store/RecordName.h"
@@ -57,15 +61,76 @@ TEST(RecordName, MatchesEveryFileWhoseNameBeginsWithTheName) {
             << QString::fromUtf16(fileName).toStdString();
 }
 
-TEST(RecordName, NextFreeNameSkipsEveryNameThatAFileHas) {
+TEST(RecordFileName, ALongNameIsCutToFitTheFileSystemWithItsNumberKept) {
+    const QString name = QString(119, QChar(0x5c71)) + QString::fromUcs4(U"\U00020B9F");
+    for (int number : {0, 1, 9999}) {
+        const QString fileName = RecordFileName(true, name, number);
+        const QByteArray bytes = QFile::encodeName(fileName);
+        EXPECT_LE(bytes.size(), kMaxRecordFileNameBytes);
+        EXPECT_GT(bytes.size(), kMaxRecordFileNameBytes - 3);
+        EXPECT_TRUE(name.startsWith(RecordNameOfFile(fileName).left(80)));
+        EXPECT_EQ(RecordNameNumber(fileName), number);
+        EXPECT_TRUE(MatchesRecordName(fileName, name)) << number;
+    }
+    // The cut never splits a character made of two code units.
+    const QString pairs = QString::fromUcs4(U"\U00020B9F").repeated(70);
+    const QString cut = RecordNameOfFile(RecordFileName(false, pairs));
+    EXPECT_EQ(cut.size() % 2, 0);
+    EXPECT_EQ(QFile::encodeName(RecordFileName(false, pairs)).size(), 5 + 62 * 4);
+    EXPECT_FALSE(MatchesRecordName(RecordFileName(true, name), QString(121, QChar(0x5c72))));
+}
+
+TEST(RecordName, NewRecordFilesTakeTheNextNameThatNoFileHas) {
     const TempFolder folder;
-    EXPECT_EQ(NextFreeRecordName(folder.path(), u"山田", 0), QStringLiteral("■  山田"));
-    folder.write(QStringLiteral("■  山田"), "x");
-    folder.write(QStringLiteral("■  山田   1"), "x");
-    folder.write(QStringLiteral("■  山田   2"), "x");
-    EXPECT_EQ(NextFreeRecordName(folder.path(), u"山田", 0), QStringLiteral("■  山田   3"));
-    EXPECT_EQ(NextFreeRecordName(folder.path(), u"山田", 2), QStringLiteral("■  山田   3"));
-    EXPECT_EQ(NextFreeRecordName(folder.path(), u"A/B", 5), QStringLiteral("■  Ａ／Ｂ   5"));
+    const auto create = [&](QStringView name, int number) {
+        const CreatedRecordFile created = CreateNumberedRecordFile(
+            folder.path(), name, number, {"x"}, platform::text::Durability::Deferred);
+        EXPECT_TRUE(created.written);
+        return created.name;
+    };
+    EXPECT_EQ(create(u"山田", 0), QStringLiteral("■  山田"));
+    folder.write(QStringLiteral("■  山田   1"), "old");
+    EXPECT_EQ(create(u"山田", 0), QStringLiteral("■  山田   2"));
+    EXPECT_EQ(create(u"山田", 1), QStringLiteral("■  山田   3"));
+    EXPECT_EQ(create(u"A/B", 5), QStringLiteral("■  Ａ／Ｂ   5"));
+    EXPECT_EQ(folder.read(QStringLiteral("■  山田   1")), QByteArray("old"));
+    EXPECT_EQ(folder.read(QStringLiteral("■  山田   3")), QByteArray("x\r\n"));
+
+    const CreatedRecordFile failed =
+        CreateNumberedRecordFile(folder.file(QStringLiteral("missing")), u"山田", 0, {"x"},
+                                 platform::text::Durability::Synced);
+    EXPECT_FALSE(failed.written);
+    EXPECT_EQ(failed.name, QStringLiteral("■  山田"));
+}
+
+// Two programs storing the same names into one group at the same moment: every record each
+// was told it stored is there afterwards with its own text.
+TEST(RecordName, TwoProcessesCreatingTheSameNamesLoseNoRecord) {
+    const TempFolder folder;
+    folder.write(QStringLiteral("■  佐藤"), "first");
+    constexpr int kRecords = 300;
+    std::array<QProcess, 2> writers;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        writers[i].start(QStringLiteral(CONCURRENT_RECORD_WRITER),
+                         {folder.path(), QString::number(kRecords), QStringLiteral("w%1").arg(i)});
+    }
+    QStringList stored;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        ASSERT_TRUE(writers[i].waitForFinished(120000));
+        ASSERT_EQ(writers[i].exitCode(), 0);
+        const QStringList lines =
+            QString::fromUtf8(writers[i].readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), kRecords);
+        for (const QString& line : lines) {
+            const QString name = line.section(u'\t', 0, 0);
+            const QString text = line.section(u'\t', 1);
+            EXPECT_EQ(folder.read(name), text.toUtf8() + "\r\n") << name.toStdString();
+            stored.append(name);
+        }
+    }
+    stored.removeDuplicates();
+    EXPECT_EQ(stored.size(), 2 * kRecords);
+    EXPECT_EQ(folder.read(QStringLiteral("■  佐藤")), QByteArray("first"));
 }
 
 }  // namespace

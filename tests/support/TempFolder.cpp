@@ -1,5 +1,6 @@
 #include "tests/support/TempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,14 @@ void TempFolder::write(const QString& relative, const QByteArray& bytes) const {
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write fixture");
+}
+
+void TempFolder::makeOld(const QString& relative, int hours) const {
+    QFile changed(file(relative));
+    if (!changed.open(QIODevice::ReadWrite) ||
+        !changed.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hours),
+                             QFileDevice::FileModificationTime))
+        throw std::runtime_error("cannot age fixture");
 }
 
 QByteArray TempFolder::read(const QString& relative) const {

@@ -17,6 +17,8 @@ class TempFolder {
     // Creates the parent folders and writes the bytes.
     void write(const QString& relative, const QByteArray& bytes) const;
     QByteArray read(const QString& relative) const;
+    // Sets the time the file was last changed to `hours` hours ago.
+    void makeOld(const QString& relative, int hours) const;
     void makeFolder(const QString& relative) const;
 
   private:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QScrollBar>
 
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
@@ -41,6 +43,18 @@ TEST_F(GroupList, AGroupShowsItsRecordFilesInNameOrderWithTheirCounts) {
     book.selectGroup(4);
     EXPECT_TRUE(book.listEntries().isEmpty());
     EXPECT_EQ(book.countLine(), QStringLiteral("0件(■0件 □0件)"));
+}
+
+TEST_F(GroupList, TheGroupDropDownIsNoTallerThanItsDesignHeightAndScrolls) {
+    QComboBox& box = *book.form().ComboG;
+    ASSERT_EQ(box.count(), 60);
+    box.showPopup();
+    const QWidget* list = box.view()->window();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_LE(list->height(), 385);
+    EXPECT_GT(list->height(), 385 / 2);
+    EXPECT_TRUE(box.view()->verticalScrollBar()->isVisible());
+    box.hidePopup();
 }
 
 TEST_F(GroupList, ChoosingAGroupHidesTheSmallPanels) {

@@ -111,6 +111,46 @@ TEST_F(AutoSave, LoadingAndClearingStoreNothing) {
     EXPECT_EQ(book.editing().currentRecordPath(), book.recordPath(0, QStringLiteral("■  山田")));
 }
 
+TEST_F(AutoSave, LongTextsSetByTheProgramSurviveAnEditWhileTypingStaysLimited) {
+    Record record = SampleRecord(QStringLiteral("山田"), QString(40000, u'住'));
+    record.fields[Record::IndexMark] = QStringLiteral("VIP");
+    store(QStringLiteral("■  山田"), record);
+    book.select(QStringLiteral("■  山田"));
+    const QByteArray before = storedBytes();
+    book.type(Record::Phone1, QStringLiteral("03-1111"));
+    book.type(Record::Phone1, QString());
+    EXPECT_EQ(storedBytes(), before);
+    EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("VIP"));
+
+    // Typing cannot make the index mark longer than one character, but can shorten it.
+    QWidget* indexMark = book.form().Text1(Record::IndexMark);
+    indexMark->setFocus();
+    book.form().lineField(Record::IndexMark)->end(false);
+    QTest::keyClicks(indexMark, QStringLiteral("X"));
+    EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("VIP"));
+    QTest::keyClick(indexMark, Qt::Key_Backspace);
+    EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("VI"));
+    book.form().lineField(Record::IndexMark)->selectAll();
+    QTest::keyClicks(indexMark, QStringLiteral("AB"));
+    EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("A"));
+    EXPECT_EQ(book.readRecord(0, QStringLiteral("■  山田")).fields[Record::IndexMark],
+              QStringLiteral("A"));
+}
+
+TEST_F(RecordEditingTest, TabMovesTheFocusOutOfAMemoAndTypesNothing) {
+    openStored();
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        QWidget* memo = book.form().Text1(Record::Memo1);
+        memo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), memo);
+        QTest::keyClick(memo, Qt::Key_Tab, modifier);
+        EXPECT_NE(QApplication::focusWidget(), memo) << modifier;
+    }
+    EXPECT_EQ(book.field(Record::Memo1), QStringLiteral("メモ"));
+    EXPECT_EQ(book.readRecord(0, QStringLiteral("■  山田")).fields[Record::Memo1],
+              QStringLiteral("メモ"));
+}
+
 TEST_F(RecordEditingTest, CharactersShiftJisCannotHoldAreReplacedOnScreenAndTheUserIsTold) {
     openStored();
     book.type(Record::Address1, QStringLiteral("東京😀都ﬀ"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
@@ -192,6 +193,35 @@ TEST_F(RegisterRecord, ARenamedStoredRecordBecomesANewRecordAndTheOldFileStays) 
     EXPECT_EQ(book.files(0), (QStringList{QStringLiteral("■  新名"), QStringLiteral("■  旧名")}));
     EXPECT_EQ(book.readRecord(0, QStringLiteral("■  新名")).fields[Record::Phone1],
               QStringLiteral("03-2222"));
+}
+
+TEST_F(RegisterRecord, ANameTooLongForAFileNameRegistersWholeAndIsNumbered) {
+    const QString name1 = QString(120, QChar(0x6f22));
+    const QString fileName = QStringLiteral("■  ") + QString(83, QChar(0x6f22));
+    book.type(Record::Name1, name1);
+    book.type(Record::Address1, QStringLiteral("東京都"));
+    book.editing().RegisterRecord();
+    ASSERT_EQ(book.files(0), QStringList{fileName});
+    EXPECT_LE(QFile::encodeName(fileName).size(), 255);
+    EXPECT_EQ(book.readRecord(0, fileName).fields[Record::Name1], name1);
+    // Later edits go to the file.
+    book.type(Record::Phone1, QStringLiteral("03-1111"));
+    EXPECT_EQ(book.readRecord(0, fileName).fields[Record::Phone1], QStringLiteral("03-1111"));
+
+    book.dialogs.clear();
+    book.editing().StartNewRecord();
+    book.type(Record::Name1, name1);
+    book.dialogs.answer(Answer::No);
+    book.editing().RegisterRecord();
+    const QString numbered =
+        QStringLiteral("■  ") + QString(82, QChar(0x6f22)) + QStringLiteral("   1");
+    EXPECT_EQ(book.dialogs.messages(),
+              (QList<Message>{
+                  OverwriteQuestion(name1, fileName,
+                                    book.editing().RecordSummary(book.recordPath(0, fileName))),
+                  Information(numbered + QStringLiteral("として登録します"))}));
+    EXPECT_EQ(book.files(0), (QStringList{numbered, fileName}));
+    EXPECT_EQ(book.readRecord(0, numbered).fields[Record::Name1], name1);
 }
 
 }  // namespace

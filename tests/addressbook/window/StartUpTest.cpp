@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -55,6 +56,21 @@ TEST(StartUp, FirstStartCreatesTheFoldersAndDefaultGroupNames) {
     EXPECT_EQ(book.countLine(), QStringLiteral("0件(■0件 □0件)"));
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(book.workFolder() + QStringLiteral("/add13.ini")));
+}
+
+TEST(StartUp, OldTemporaryFilesOfInterruptedWritesAreRemoved) {
+    AddressBookFixture book;
+    const QStringList leftovers{"root/drive/Add_Data/.00k3j9x0a1b2c",
+                                "root/drive/Add_Data/Gro59/.00k3j9x0a1b2d",
+                                "root/appdata/program/.00k3j9x0a1b2e"};
+    for (const QString& file : leftovers) {
+        book.temp.write(file, "half");
+        book.temp.makeOld(file, 2);
+    }
+    book.temp.write(QStringLiteral("root/drive/Add_Data/Gro0/.00k3j9x0a1b2f"), "being written");
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    for (const QString& file : leftovers) EXPECT_FALSE(QFileInfo::exists(book.temp.file(file)));
+    EXPECT_TRUE(QFileInfo::exists(book.groupFolder(0) + QStringLiteral("/.00k3j9x0a1b2f")));
 }
 
 TEST(StartUp, TheWindowShowsItsDesignCaptionsAndVersion) {
@@ -154,6 +170,30 @@ TEST(StartUp, ClosingWritesTheSettingsFileAndTheNextStartAppliesIt) {
     EXPECT_FALSE(book.editing().autoSaveOn());
     ASSERT_EQ(book.dialogs.messages().size(), 1);
     EXPECT_TRUE(book.lastMessage().text.startsWith(QStringLiteral("自動保存機能：OFF")));
+}
+
+TEST(GroupNames, AFirstStartOnAFullDiskKeepsTheImportedNamesForTheClose) {
+    AddressBookFixture book;
+    QStringList oldNames;
+    for (int group = 0; group < 30; ++group) oldNames.append(QStringLiteral("旧%1").arg(group));
+    book.temp.write(QStringLiteral("root/drive/Add_Data/add.ini"),
+                    Cp932Lines(QStringList(oldNames) << QStringLiteral("0")));
+    // Writing through the link fails as on a full disk.
+    const QString namesPath = book.dataRoot() + QStringLiteral("Add_Data/addex.ini");
+    ASSERT_TRUE(QFile::link(book.temp.file(QStringLiteral("full/x")), namesPath));
+
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    const platform::dialogs::Message warning{
+        QStringLiteral("グループ名称の保存ファイルを書き込めませんでした。\r\n") + namesPath,
+        kCaption, MessageIcon::Exclamation};
+    EXPECT_EQ(book.dialogs.messages(), QList<platform::dialogs::Message>{warning});
+    EXPECT_EQ(book.form().ComboG->itemText(29), QStringLiteral("旧29"));
+    EXPECT_EQ(book.form().ComboG->itemText(30), QStringLiteral("ｸﾞﾙｰﾌﾟ 30"));
+
+    QFile::remove(namesPath);  // space is back
+    book.close();
+    EXPECT_EQ(book.dataFile(QStringLiteral("Add_Data/addex.ini")),
+              Cp932Lines(GroupNamesFile(0, oldNames + DefaultGroupNames(60).mid(30))));
 }
 
 TEST(GroupNames, AShortFileIsWarnedAboutOnceAndFilled) {

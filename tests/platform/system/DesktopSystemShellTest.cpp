@@ -44,11 +44,13 @@ TEST_F(DesktopFolders, DriveRootIsTheHomeFolderWithATrailingSeparator) {
     EXPECT_EQ(shell.driveRoot(), QStringLiteral("/"));
 }
 
-TEST_F(DesktopFolders, DesktopFolderFollowsTheUserDirectories) {
+TEST_F(DesktopFolders, DesktopFolderFollowsTheUserDirectoriesAndIsCreatedWhenMissing) {
+    ASSERT_FALSE(QFileInfo::exists(home.file("Desktop")));
     EXPECT_EQ(shell.desktopFolder(), home.file("Desktop"));
+    EXPECT_TRUE(QFileInfo(home.file("Desktop")).isDir());
     home.write(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n");
-    home.makeFolder("デスクトップ");
     EXPECT_EQ(shell.desktopFolder(), home.file("デスクトップ"));
+    EXPECT_TRUE(QFileInfo(home.file("デスクトップ")).isDir());
 }
 
 TEST(DesktopSystemShell, ProgramFolderIsTheFolderOfTheRunningExecutable) {

@@ -68,9 +68,9 @@ TEST(Cp932Table, EveryOtherCharacterIsReportedAsUnmappable) {
     for (const Cp932TableEntry& entry : Cp932Table()) inTable.insert(entry.character);
     QString others;
     for (char32_t point = 0; point < 0x10000; ++point) {
-        // ICU alone maps U+F86F (a vendor's private form of "№") one way to 0x8782; the character
-        // reads back as "№", so the text keeps its meaning.
-        if (!inTable.contains(point) && !QChar::isSurrogate(point) && point != 0xF86F)
+        // U+F86F is among them although ICU alone would write it as 0x8782, which reads back
+        // as "№".
+        if (!inTable.contains(point) && !QChar::isSurrogate(point))
             others.append(QChar(static_cast<char16_t>(point)));
     }
     others.append(QString::fromUcs4(U"\U00020B9F\U0001F600"));

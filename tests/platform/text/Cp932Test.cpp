@@ -63,6 +63,10 @@ TEST(Cp932, UnmappableCharactersAreWrittenAsQuestionMarksAndReported) {
         encoding.unmappable,
         (QList<UnmappableCharacter>{{1, U'\u00e9'}, {3, U'\U0001F600'}, {6, 0xD800}, {8, 0x200B}}));
 
+    // U+F86F would come back as "№".
+    EXPECT_EQ(EncodeCp932(u"No\uF86F1").bytes, QByteArray("No?1"));
+    EXPECT_EQ(EncodeCp932(u"No\uF86F1").unmappable, (QList<UnmappableCharacter>{{2, 0xF86F}}));
+
     QList<UnmappableCharacter> replaced;
     EXPECT_EQ(StorableCp932Text(u"山田\u00e9", &replaced), QStringLiteral("山田?"));
     EXPECT_EQ(replaced.size(), 1);

@@ -16,3 +16,10 @@ TEST(TextLines, JoinEndsEveryLineWithCrLf) {
     EXPECT_EQ(JoinLinesCrLf({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
     EXPECT_EQ(SplitLines(JoinLinesCrLf({"a", "", "b"})), (QStringList{"a", "", "b"}));
 }
+
+TEST(TextLines, TextWithoutAnyCrHasLfLineEnds) {
+    EXPECT_EQ(SplitLines(u"a\nb\n\nc\n"), (QStringList{"a", "b", "", "c"}));
+    EXPECT_EQ(SplitLines(u"\n\nx"), (QStringList{"", "", "x"}));
+    // One CR anywhere makes it a CR LF text, whose lone LF stays in the line.
+    EXPECT_EQ(SplitLines(u"a\nb\r\nc"), (QStringList{"a\nb", "c"}));
+}

@@ -1,0 +1,27 @@
+#include "platform/system/IconTheme.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QStandardPaths>
+
+namespace platform::system {
+
+void UseIconTheme() {
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // Without a desktop's platform theme Qt looks for themes in its resources only.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory)) {
+        if (!paths.contains(folder)) paths.append(folder);
+    }
+    QIcon::setThemeSearchPaths(paths);
+}
+
+void SetProgramIcon(const QString& iconName) {
+    UseIconTheme();
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(iconName));
+}
+
+}  // namespace platform::system

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QWidget>
+
+#include "platform/system/IconTheme.h"
+
+namespace {
+
+TEST(ProgramIcon, WindowsTakeTheThemeIcon) {
+    platform::system::SetProgramIcon(QStringLiteral("x-office-address-book"));
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    EXPECT_FALSE(QGuiApplication::windowIcon().availableSizes().isEmpty());
+    const QWidget window;
+    EXPECT_EQ(window.windowIcon().name(), QStringLiteral("x-office-address-book"));
+}
+
+// The entries that start the programs from a desktop's application menu, in the build's
+// program folder beside the programs.
+TEST(ProgramIcon, TheProgramFolderHoldsADesktopEntryForEachWindowProgram) {
+    const QString folder = QStringLiteral(SUITE_PROGRAM_FOLDER);
+    const struct {
+        const char* program;
+        const char* name;
+        const char* comment;
+        const char* icon;
+    } entries[] = {
+        {"rupina", "ルピナ", "住所録", "x-office-address-book"},
+        {"towaro", "トワロ", "住所録のCSV変換", "x-office-spreadsheet"},
+    };
+    for (const auto& entry : entries) {
+        QFile file(folder + u'/' + QString::fromUtf8(entry.program) + QStringLiteral(".desktop"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.program;
+        const QString program = folder + u'/' + QString::fromUtf8(entry.program);
+        EXPECT_EQ(QString::fromUtf8(file.readAll()),
+                  QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\n"
+                                 "Exec=\"%3\"\nPath=%4\nIcon=%5\nTerminal=false\n"
+                                 "Categories=Office;\n")
+                      .arg(QString::fromUtf8(entry.name), QString::fromUtf8(entry.comment), program,
+                           folder, QString::fromUtf8(entry.icon)));
+        EXPECT_TRUE(QFileInfo(file).isExecutable());
+        platform::system::UseIconTheme();
+        EXPECT_FALSE(QIcon::fromTheme(QString::fromUtf8(entry.icon)).isNull()) << entry.icon;
+    }
+}
+
+}  // namespace
