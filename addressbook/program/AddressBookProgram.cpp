@@ -16,6 +16,8 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
       settingsPage_(new printing::SettingsPage(window_.form(), settingsHost_, dialogs, shell)),
       checkMarks_(window_.form(), dialogs, window_.recordList(), window_.visibleList(),
                   window_.editing()),
+      recordMail_(window_.form(), window_.context(), window_.recordList()),
+      fieldLinks_(window_.form(), shell),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();
@@ -25,6 +27,7 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
     QObject::connect(&window_.dataFieldNames(), &window::DataFieldNames::namesChanged, page,
                      &printing::SettingsPage::RebuildPrintItemList);
     addCommands();
+    addMailCommands();
 }
 
 void AddressBookProgram::addCommands() {
@@ -39,6 +42,19 @@ void AddressBookProgram::addCommands() {
     toolbar.setCommand(button::kConverter, [&context](Qt::MouseButton) {
         exchange::LaunchConverter(context.shell, context.dialogs, window::kMainCaption);
     });
+}
+
+void AddressBookProgram::addMailCommands() {
+    window::ToolbarCommands& toolbar = window_.toolbar();
+    mail::RecordMail& recordMail = recordMail_;
+    toolbar.setCommand(button::kBulkMail,
+                       [&recordMail](Qt::MouseButton) { recordMail.MailCheckedRecords(); });
+    toolbar.setCommand(button::kMailRecord,
+                       [&recordMail](Qt::MouseButton) { recordMail.MailShownRecord(); });
+    mail::FieldLinks& links = fieldLinks_;
+    toolbar.setCommand(button::kOpenUrl, [&links](Qt::MouseButton) { links.OpenRecordUrl(); });
+    toolbar.setCommand(button::kManual, [&links](Qt::MouseButton) { links.OpenManual(); });
+    toolbar.setCommand(button::kHomePage, [&links](Qt::MouseButton) { links.OpenHomePage(); });
 }
 
 }  // namespace addressbook

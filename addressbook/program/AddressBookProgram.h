@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "addressbook/finding/CheckMarks.h"
+#include "addressbook/mail/FieldLinks.h"
+#include "addressbook/mail/RecordMail.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -28,12 +30,15 @@ class AddressBookProgram {
 
   private:
     void addCommands();
+    void addMailCommands();
 
     window::AddressBook window_;
     FormSettingsHost settingsHost_;
     // Owned by the form, which shows it over the window.
     printing::SettingsPage* settingsPage_;
     finding::CheckMarks checkMarks_;
+    mail::RecordMail recordMail_;
+    mail::FieldLinks fieldLinks_;
     Lifecycle lifecycle_;
 };
 

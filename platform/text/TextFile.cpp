@@ -44,6 +44,16 @@ std::optional<QStringList> ReadCp932Lines(const QString& path) {
     return SplitLines(*text);
 }
 
+std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Every line end has a CR (a lone LF belongs to its line), and a CR is never the second
+    // byte of a double-byte character: reading stops once `count` of them have come.
+    QByteArray bytes;
+    while (bytes.count('\r') < count && !file.atEnd()) bytes += file.read(512);
+    return SplitLines(DecodeCp932(bytes)).mid(0, count);
+}
+
 TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines) {
     Cp932Encoding encoding = EncodeCp932(JoinLinesCrLf(lines));
     TextFileWrite result;
