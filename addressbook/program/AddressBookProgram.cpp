@@ -1,6 +1,7 @@
 #include "addressbook/program/AddressBookProgram.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 #include "addressbook/exchange/CompanionLaunch.h"
 
@@ -28,6 +29,13 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                      &printing::SettingsPage::RebuildPrintItemList);
     addCommands();
     addMailCommands();
+    connectLayout();
+}
+
+StartUpResult AddressBookProgram::StartUp() {
+    const StartUpResult result = lifecycle_.StartUp();
+    if (result == StartUpResult::Running) window_.layout().LayoutWindow();
+    return result;
 }
 
 void AddressBookProgram::addCommands() {
@@ -55,6 +63,19 @@ void AddressBookProgram::addMailCommands() {
     toolbar.setCommand(button::kOpenUrl, [&links](Qt::MouseButton) { links.OpenRecordUrl(); });
     toolbar.setCommand(button::kManual, [&links](Qt::MouseButton) { links.OpenManual(); });
     toolbar.setCommand(button::kHomePage, [&links](Qt::MouseButton) { links.OpenHomePage(); });
+}
+
+// The memo layout is chosen on the settings page; the page lays out its panel and back button
+// in the size the window gives it.
+void AddressBookProgram::connectLayout() {
+    window::WindowLayout& layout = window_.layout();
+    QObject::connect(
+        settingsPage_->ComboML, &QComboBox::currentIndexChanged, &layout, [&layout](int entry) {
+            layout.setMemoLayout(entry == 1 ? window::WindowLayout::MemoLayout::SideBySide
+                                            : window::WindowLayout::MemoLayout::Stacked);
+        });
+    QObject::connect(&layout, &window::WindowLayout::pagesResized, settingsPage_,
+                     &printing::SettingsPage::LayOutPage);
 }
 
 }  // namespace addressbook

@@ -20,7 +20,7 @@ class AddressBookProgram {
     AddressBookProgram(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
                        const QStringList& arguments, const QString& lockFilePath);
 
-    StartUpResult StartUp() { return lifecycle_.StartUp(); }
+    StartUpResult StartUp();
 
     window::AddressBook& window() { return window_; }
     finding::CheckMarks& checkMarks() { return checkMarks_; }
@@ -31,6 +31,7 @@ class AddressBookProgram {
   private:
     void addCommands();
     void addMailCommands();
+    void connectLayout();
 
     window::AddressBook window_;
     FormSettingsHost settingsHost_;
