@@ -31,6 +31,8 @@ void SetHeight(QWidget* widget, int height) { widget->resize(widget->width(), qM
 
 }  // namespace
 
+const QSize WindowLayout::kMinimumSize(TwipsToPixels(Form1::kDesignWidthTwips) - kFrameWidth, 420);
+
 WindowLayout::WindowLayout(Form1& form)
     : form_(form),
       sheetHeight_(form.Picture1->contentsRect().height()),

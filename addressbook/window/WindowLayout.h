@@ -16,9 +16,11 @@ class WindowLayout : public QObject {
   public:
     enum class MemoLayout { Stacked, SideBySide };
 
-    // The smallest inner size the window can be given: the record list, the toolbar's left
-    // part and a few lines of the sheet stay usable.
-    static constexpr QSize kMinimumSize{640, 420};
+    // The smallest inner size the window can be given: its design width, since the toolbar and
+    // the back buttons of the pages reach to the design's right edge and a narrower window
+    // would cut off the settings button; and a height that leaves a few lines of the sheet,
+    // which then scrolls.
+    static const QSize kMinimumSize;
     // From this outer width of the window on (in twips) the back and close buttons of the
     // pages and the selection bar stand at their right edge.
     static constexpr int kRightEdgeButtonsWidthTwips = 11190;

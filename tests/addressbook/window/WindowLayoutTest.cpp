@@ -125,6 +125,9 @@ TEST_F(WindowLayoutTest, SideBySideMemosStandAtTheSameHeightAndWidthAndGoBack) {
 TEST_F(WindowLayoutTest, TheBackButtonGoesToTheRightEdgeOnlyInAWideWindow) {
     QWidget& back = *form().CommandOp(button::kSettingsBack);
     const QPoint designPlace = platform::widgets::TwipsRect(10920, 0, 720, 720).topLeft();
+    // The window keeps its design width at least; a narrower one keeps the buttons in place.
+    EXPECT_EQ(form().minimumSize(), QSize(790, 420));
+    form().setMinimumSize(0, 0);
     resize({700, 500});
     EXPECT_EQ(back.pos(), designPlace);
     resize({1200, 700});
