@@ -19,3 +19,9 @@ function(suite_desktop_program target name comment icon)
                  WORLD_READ WORLD_EXECUTE)
   target_compile_definitions(${target} PRIVATE SUITE_PROGRAM_ICON="${icon}")
 endfunction()
+
+# A file that is installed beside the programs (a manual): copied into build/bin.
+function(suite_program_file file)
+  get_filename_component(name ${file} NAME)
+  configure_file(${file} ${PROJECT_BINARY_DIR}/bin/${name} COPYONLY)
+endfunction()

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "store/Maker.h"
+
 namespace addressbook::exchange {
 
 using platform::system::JoinPath;
@@ -21,7 +23,7 @@ void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Di
     const Answer answer = dialogs.showMessage(
         {QStringLiteral("トワロ をインストールする必要があります。\r\nインストールしますか？"),
          caption, MessageIcon::None, MessageButtons::YesNo, Answer::Yes});
-    if (answer == Answer::Yes) shell.openWithHandler(kMakerHomePage);
+    if (answer == Answer::Yes) shell.openWithHandler(store::kMakerHomePage);
 }
 
 }  // namespace addressbook::exchange

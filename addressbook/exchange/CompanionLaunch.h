@@ -7,9 +7,6 @@
 
 namespace addressbook::exchange {
 
-// The maker's home page, opened when the user agrees to install a missing program.
-inline const QString kMakerHomePage = QStringLiteral("https://www.kumohane.jp/");
-
 // Makes the program folder current and starts the converter there without an argument; when it
 // is missing, offers its installation and opens the maker's home page on Yes.
 void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 
 #include "addressbook/exchange/CompanionLaunch.h"
 
@@ -22,6 +23,8 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
       history_(window_.form(), dialogs, window_.visibleList()),
       conditionCheck_(window_.form(), dialogs, window_.recordList(), window_.visibleList(),
                       window_.editing(), checkMarks_),
+      recordMail_(window_.form(), window_.context(), window_.recordList()),
+      fieldLinks_(window_.form(), shell),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();
@@ -32,6 +35,14 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                      &printing::SettingsPage::RebuildPrintItemList);
     addCommands();
     addFinding();
+    addMailCommands();
+    connectLayout();
+}
+
+StartUpResult AddressBookProgram::StartUp() {
+    const StartUpResult result = lifecycle_.StartUp();
+    if (result == StartUpResult::Running) window_.layout().LayoutWindow();
+    return result;
 }
 
 // Sorting, search, history and the condition check: the sorter serves the visible list, every
@@ -74,6 +85,32 @@ void AddressBookProgram::addCommands() {
     toolbar.setCommand(button::kConverter, [&context](Qt::MouseButton) {
         exchange::LaunchConverter(context.shell, context.dialogs, window::kMainCaption);
     });
+}
+
+void AddressBookProgram::addMailCommands() {
+    window::ToolbarCommands& toolbar = window_.toolbar();
+    mail::RecordMail& recordMail = recordMail_;
+    toolbar.setCommand(button::kBulkMail,
+                       [&recordMail](Qt::MouseButton) { recordMail.MailCheckedRecords(); });
+    toolbar.setCommand(button::kMailRecord,
+                       [&recordMail](Qt::MouseButton) { recordMail.MailShownRecord(); });
+    mail::FieldLinks& links = fieldLinks_;
+    toolbar.setCommand(button::kOpenUrl, [&links](Qt::MouseButton) { links.OpenRecordUrl(); });
+    toolbar.setCommand(button::kManual, [&links](Qt::MouseButton) { links.OpenManual(); });
+    toolbar.setCommand(button::kHomePage, [&links](Qt::MouseButton) { links.OpenHomePage(); });
+}
+
+// The memo layout is chosen on the settings page; the page lays out its panel and back button
+// in the size the window gives it.
+void AddressBookProgram::connectLayout() {
+    window::WindowLayout& layout = window_.layout();
+    QObject::connect(
+        settingsPage_->ComboML, &QComboBox::currentIndexChanged, &layout, [&layout](int entry) {
+            layout.setMemoLayout(entry == 1 ? window::WindowLayout::MemoLayout::SideBySide
+                                            : window::WindowLayout::MemoLayout::Stacked);
+        });
+    QObject::connect(&layout, &window::WindowLayout::pagesResized, settingsPage_,
+                     &printing::SettingsPage::LayOutPage);
 }
 
 }  // namespace addressbook

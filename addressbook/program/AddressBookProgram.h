@@ -7,6 +7,8 @@
 #include "addressbook/finding/KeywordSearch.h"
 #include "addressbook/finding/RecordHistory.h"
 #include "addressbook/finding/RecordSorter.h"
+#include "addressbook/mail/FieldLinks.h"
+#include "addressbook/mail/RecordMail.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -22,7 +24,7 @@ class AddressBookProgram {
     AddressBookProgram(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
                        const QStringList& arguments, const QString& lockFilePath);
 
-    StartUpResult StartUp() { return lifecycle_.StartUp(); }
+    StartUpResult StartUp();
 
     window::AddressBook& window() { return window_; }
     finding::CheckMarks& checkMarks() { return checkMarks_; }
@@ -37,6 +39,8 @@ class AddressBookProgram {
   private:
     void addCommands();
     void addFinding();
+    void addMailCommands();
+    void connectLayout();
 
     window::AddressBook window_;
     finding::RecordSorter sorter_;
@@ -47,6 +51,8 @@ class AddressBookProgram {
     finding::KeywordSearch keywordSearch_;
     finding::RecordHistory history_;
     finding::ConditionCheck conditionCheck_;
+    mail::RecordMail recordMail_;
+    mail::FieldLinks fieldLinks_;
     Lifecycle lifecycle_;
 };
 

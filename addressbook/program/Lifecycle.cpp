@@ -109,17 +109,10 @@ StartUpResult Lifecycle::StartUp() {
     return StartUpResult::Running;
 }
 
-// Drop-down heights and the design geometry that the window layout starts from.
+// Drop-down heights (the window layout keeps the design geometry it starts from).
 void Lifecycle::prepareControls() {
     SetDropDown(*form_.ComboG, 72, 104, 143);
     SetDropDown(*form_.ComboRireki, 368, 72, 289);
-    auto keep = [](QWidget* control, int value) {
-        control->setProperty("Tag", QString::number(value));
-    };
-    keep(form_.Picture1, form_.Picture1->contentsRect().height());
-    keep(form_.Picture3, form_.Picture3->height());
-    keep(form_.Text1(store::Record::Memo1), form_.Text1(store::Record::Memo1)->height());
-    keep(form_.Text1(store::Record::Memo2), form_.Text1(store::Record::Memo2)->y());
 }
 
 void Lifecycle::reportFolderFailure(const QString& error) {

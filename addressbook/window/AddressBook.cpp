@@ -11,6 +11,11 @@ AddressBook::AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::
       selection_(form_, context_, list_, editing_),
       groupNames_(form_, context_),
       dataFieldNames_(form_, dialogs),
-      toolbar_(form_, shell, list_, editing_) {}
+      toolbar_(form_, shell, list_, editing_),
+      layout_(form_),
+      wheel_(form_) {
+    QObject::connect(&editing_, &RecordEditing::fieldFocused, &layout_,
+                     &WindowLayout::ScrollIntoView);
+}
 
 }  // namespace addressbook::window

@@ -9,13 +9,15 @@
 #include "addressbook/window/GroupSelection.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/SheetWheelScrolling.h"
 #include "addressbook/window/ToolbarCommands.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowLayout.h"
 
 namespace addressbook::window {
 
 // The main window: the form and the classes that carry its own behaviour (group box, record
-// list, record editing, toolbar, field names), on the services the program runs with. The
+// list, record editing, toolbar, field names, layout), on the services the program runs with. The
 // subsystems above it work on it through these classes.
 class AddressBook {
   public:
@@ -31,6 +33,7 @@ class AddressBook {
     GroupNamesBox& groupNames() { return groupNames_; }
     DataFieldNames& dataFieldNames() { return dataFieldNames_; }
     ToolbarCommands& toolbar() { return toolbar_; }
+    WindowLayout& layout() { return layout_; }
 
   private:
     AppContext context_;
@@ -42,6 +45,8 @@ class AddressBook {
     GroupNamesBox groupNames_;
     DataFieldNames dataFieldNames_;
     ToolbarCommands toolbar_;
+    WindowLayout layout_;
+    SheetWheelScrolling wheel_;
 };
 
 }  // namespace addressbook::window

@@ -368,11 +368,6 @@ void Form1::createRecordSheet() {
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(
         TwipsRect(kViewportLeft + kViewportWidth, kViewportTop, 255, kViewportHeight));
-    VScroll1->setRange(0, TwipsToPixels(kSheetHeight - kViewportHeight + 30));
-    VScroll1->setSingleStep(TwipsToPixels(kFieldHeight));
-    VScroll1->setPageStep(2 * TwipsToPixels(kFieldHeight));
-    connect(VScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { Picture1->move(Picture1->x(), TwipsToPixels(15) - value); });
 
     auto addLabel = [this](int index, QWidget* surface, int left, int top, const QString& caption) {
         QLabel* label = createLabel(surface, TwipsRect(left, top, kLabelWidth, 270), caption);

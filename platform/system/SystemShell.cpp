@@ -1,5 +1,13 @@
 #include "platform/system/SystemShell.h"
 
+#include <QFileInfo>
+#include <QProcess>
+
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
 namespace platform::system {
 
 QString ProgramFileName(const QString& baseName) {
@@ -13,6 +21,31 @@ QString ProgramFileName(const QString& baseName) {
 QString JoinPath(const QString& folder, const QString& name) {
     if (folder.endsWith(u'/')) return folder + name;
     return folder + u'/' + name;
+}
+
+QStringList SplitCommandLine(const QString& commandLine) {
+#ifdef Q_OS_WIN
+    if (commandLine.trimmed().isEmpty()) return {};
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(reinterpret_cast<LPCWSTR>(commandLine.utf16()), &count);
+    QStringList split;
+    for (int word = 0; words && word < count; ++word)
+        split.append(QString::fromWCharArray(words[word]));
+    LocalFree(words);
+    return split;
+#else
+    return QProcess::splitCommand(commandLine);
+#endif
+}
+
+bool IsExecutableFile(const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+#endif
 }
 
 }  // namespace platform::system

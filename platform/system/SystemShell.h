@@ -36,4 +36,13 @@ QString ProgramFileName(const QString& baseName);
 // Appends a name to a folder with exactly one separator between them.
 QString JoinPath(const QString& folder, const QString& name);
 
+// Splits a command line into the program and its arguments by the system's rules: the rules of
+// the Windows command line on Windows; elsewhere words separated by blanks, where double quotes
+// group a word and a tripled quote stands for one quote. No shell is involved.
+QStringList SplitCommandLine(const QString& commandLine);
+
+// True when `path` names a file that can be started as a program by its permissions. Windows
+// tells programs by their name's ending instead, so there this is always false.
+bool IsExecutableFile(const QString& path);
+
 }  // namespace platform::system

@@ -121,6 +121,18 @@ std::optional<QStringList> ReadCp932Lines(const QString& path) {
     return SplitLines(*text);
 }
 
+std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // A CR is never the second byte of a double-byte character: reading stops once `count`
+    // line ends have come (a file without CR, read with LF line ends, is read whole).
+    QByteArray bytes;
+    while (bytes.count('\r') < count && !file.atEnd()) bytes += file.read(512);
+    QByteArrayView text(bytes);
+    if (text.startsWith(kUtf8ByteOrderMark)) text = text.sliced(3);
+    return SplitLines(DecodeCp932(text)).mid(0, count);
+}
+
 TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines,
                               Durability durability) {
     Cp932Encoding encoding = EncodeCp932(JoinLinesCrLf(lines));

@@ -15,6 +15,10 @@ namespace platform::text {
 // cannot be opened.
 std::optional<QStringList> ReadCp932Lines(const QString& path);
 
+// Reads the first `count` lines of a code page 932 text file and no further than their end;
+// fewer when the file ends before. Nothing when the file cannot be opened.
+std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count);
+
 // Reads a whole code page 932 text file; a UTF-8 byte-order mark at its start is skipped.
 // Nothing when the file cannot be opened.
 std::optional<QString> ReadCp932Text(const QString& path);

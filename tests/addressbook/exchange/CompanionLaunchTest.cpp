@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "addressbook/exchange/CompanionLaunch.h"
+#include "store/Maker.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -46,7 +47,7 @@ TEST_F(CompanionLaunchTest, MissingConverterOffersTheInstallation) {
     dialogs.answer(Answer::Yes);
     LaunchConverter(shell, dialogs, kCaption);
     EXPECT_EQ(dialogs.messages(), (QList<Message>{offer, offer}));
-    EXPECT_EQ(shell.opened, QStringList{kMakerHomePage});
+    EXPECT_EQ(shell.opened, QStringList{store::kMakerHomePage});
     EXPECT_TRUE(shell.started.isEmpty());
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace platform::system {
+class SystemShell;
+}
+namespace addressbook::window {
+class Form1;
+}
+
+namespace addressbook::mail {
+
+// Record fields as links: a press on the label of a data field opens what the field holds (a
+// program, a web address, a mail link or a file), the button beside the web address opens it,
+// and the toolbar opens the manual and the maker's home page. Programs are started directly,
+// without a shell; everything else goes to the system's handler.
+class FieldLinks : public QObject {
+    Q_OBJECT
+  public:
+    // The manual of the address book in its program folder.
+    static inline const QString kManualFileName = QStringLiteral("rupina.htm");
+
+    FieldLinks(window::Form1& form, platform::system::SystemShell& shell);
+
+    // Opens what the data field beside `Label1(labelIndex)` holds.
+    void OpenDataFieldLink(int labelIndex);
+    void OpenRecordUrl();
+    void OpenManual();
+    void OpenHomePage();
+
+    // True when the text of a field is started as a command line: it holds ".exe" or ".EXE"
+    // (a program of data shared with Windows), or its first word names an executable file.
+    static bool IsCommandLine(const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    window::Form1& form_;
+    platform::system::SystemShell& shell_;
+};
+
+}  // namespace addressbook::mail

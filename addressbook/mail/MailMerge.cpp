@@ -1,0 +1,50 @@
+#include "addressbook/mail/MailMerge.h"
+
+#include <QFileInfo>
+
+#include "addressbook/window/Form1.h"
+#include "platform/system/SystemShell.h"
+#include "platform/text/TextFile.h"
+#include "store/Record.h"
+
+namespace addressbook::mail {
+namespace {
+
+using platform::system::JoinPath;
+
+QString ProgramPath(const platform::system::SystemShell& shell) {
+    return JoinPath(shell.programFolder(),
+                    platform::system::ProgramFileName(QStringLiteral("nokuta")));
+}
+
+}  // namespace
+
+bool MailMerge::installed() const { return QFileInfo(ProgramPath(shell_)).isFile(); }
+
+void MailMerge::MergeGroup(int group) {
+    start(QStringLiteral("kapp5-%1").arg(group, 2, 10, QLatin1Char('0')));
+}
+
+void MailMerge::MergeRecordOnScreen(const window::Form1& form, const QString& workFolder) {
+    if (!platform::text::WriteCp932Lines(JoinPath(workFolder, kMergeRecordFile),
+                                         MergeRecordLines(form))
+             .written)
+        return;
+    start(QStringLiteral("kapp5"));
+}
+
+QStringList MailMerge::MergeRecordLines(const window::Form1& form) {
+    QStringList lines;
+    for (int field = store::Record::PostalCode; field <= store::Record::Data10; ++field)
+        lines.append(form.fieldText(field));
+    // Joined with CR LF, a memo's own line breaks make lines of the file.
+    lines.append(form.fieldText(store::Record::Memo1));
+    for (int empty = 0; empty < 10; ++empty) lines.append(QString());
+    return lines;
+}
+
+void MailMerge::start(const QString& argument) {
+    shell_.startProgram(ProgramPath(shell_), {argument}, shell_.programFolder());
+}
+
+}  // namespace addressbook::mail
