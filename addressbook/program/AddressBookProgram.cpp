@@ -16,6 +16,8 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
       settingsPage_(new printing::SettingsPage(window_.form(), settingsHost_, dialogs, shell)),
       checkMarks_(window_.form(), dialogs, window_.recordList(), window_.visibleList(),
                   window_.editing()),
+      groups_(window_),
+      pictures_(window_.form(), window_.context(), window_.recordList(), window_.editing()),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "addressbook/finding/CheckMarks.h"
+#include "addressbook/groups/GroupMaintenance.h"
+#include "addressbook/pictures/RecordPictures.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -25,6 +27,8 @@ class AddressBookProgram {
     printing::SettingsPage& settingsPage() { return *settingsPage_; }
     printing::SettingsHost& settingsHost() { return settingsHost_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+    groups::GroupMaintenance& groups() { return groups_; }
+    pictures::RecordPictures& pictures() { return pictures_; }
 
   private:
     void addCommands();
@@ -34,6 +38,8 @@ class AddressBookProgram {
     // Owned by the form, which shows it over the window.
     printing::SettingsPage* settingsPage_;
     finding::CheckMarks checkMarks_;
+    groups::GroupMaintenance groups_;
+    pictures::RecordPictures pictures_;
     Lifecycle lifecycle_;
 };
 
