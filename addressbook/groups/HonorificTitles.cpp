@@ -156,8 +156,12 @@ void HonorificTitles::ChangeTitles(int k) {
             list.setSelectedIndex(index);
             // An entry whose file has gone loads nothing: the record on screen is another.
             if (editing_.currentRecordPath() != list.filePath(entries[index])) continue;
-            form_.ComboKEISYOU(k - 1)->setEditText(title);
-            editing_.SaveRecord();
+            QComboBox& box = *form_.ComboKEISYOU(k - 1);
+            const bool changes = box.currentText() != title;
+            box.setEditText(title);
+            // With auto-save the change itself has stored the record; a second write would
+            // store the same bytes again.
+            if (!changes || !editing_.autoSaveOn()) editing_.SaveRecord();
         }
     }
     editing_.ClearRecord();
