@@ -10,7 +10,7 @@
 
 namespace store {
 
-QString CleanRecordName(QStringView name) {
+QString FullWidthIfNotFileNameSafe(QStringView name) {
     static const QString kForbidden = QStringLiteral("\"\\/:,;*?<>|");
     QString cleaned = name.toString();
     for (QChar c : kForbidden) {
@@ -20,6 +20,11 @@ QString CleanRecordName(QStringView name) {
         }
     }
     cleaned.replace(u'\\', u'￥');
+    return cleaned;
+}
+
+QString CleanRecordName(QStringView name) {
+    QString cleaned = FullWidthIfNotFileNameSafe(name);
     cleaned.remove(QStringLiteral("\r\n"));
     cleaned.remove(u'\r');
     // A NUL would cut the file name short at the operating system.

@@ -10,6 +10,11 @@ namespace store {
 inline const QString kCheckedMark = QStringLiteral("■");
 inline const QString kUncheckedMark = QStringLiteral("□");
 
+// A name with any of the eleven characters a file name cannot hold (the double quote and
+// \ / : , ; * ? < > |) in its full-width form, every "\" as "￥"; other names as they are.
+// Record names and group names follow this rule.
+QString FullWidthIfNotFileNameSafe(QStringView name);
+
 // Name 1 made fit to be part of a file name; empty when nothing is left of it.
 QString CleanRecordName(QStringView name);
 

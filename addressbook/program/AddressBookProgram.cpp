@@ -25,6 +25,8 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                       window_.editing(), checkMarks_),
       recordMail_(window_.form(), window_.context(), window_.recordList()),
       fieldLinks_(window_.form(), shell),
+      groups_(window_),
+      pictures_(window_.form(), window_.context(), window_.recordList(), window_.editing()),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();

@@ -9,6 +9,8 @@
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/mail/FieldLinks.h"
 #include "addressbook/mail/RecordMail.h"
+#include "addressbook/groups/GroupMaintenance.h"
+#include "addressbook/pictures/RecordPictures.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -35,6 +37,8 @@ class AddressBookProgram {
     printing::SettingsPage& settingsPage() { return *settingsPage_; }
     printing::SettingsHost& settingsHost() { return settingsHost_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+    groups::GroupMaintenance& groups() { return groups_; }
+    pictures::RecordPictures& pictures() { return pictures_; }
 
   private:
     void addCommands();
@@ -53,6 +57,8 @@ class AddressBookProgram {
     finding::ConditionCheck conditionCheck_;
     mail::RecordMail recordMail_;
     mail::FieldLinks fieldLinks_;
+    groups::GroupMaintenance groups_;
+    pictures::RecordPictures pictures_;
     Lifecycle lifecycle_;
 };
 

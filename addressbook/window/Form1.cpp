@@ -94,7 +94,7 @@ struct SmallPanel {
     const char* title;
 };
 constexpr SmallPanel kSmallPanels[Form1::kSmallPanelCount] = {
-    {5, "一括コピー"}, {4, "一括削除"}, {6, "グループ名称変更"},
+    {5, "一括コピー"}, {4, "一括削除"}, {6, "グループ名称"},
     {7, "並べ替え"},   {9, "敬称"},     {10, "条件チェック"},
 };
 

@@ -87,7 +87,9 @@ Answer FromQtButton(int button, MessageButtons buttons) {
 QString FilterText(const QList<FileFilter>& filters) {
     QStringList parts;
     for (const FileFilter& filter : filters)
-        parts.append(QStringLiteral("%1(%2)").arg(filter.description, filter.patterns));
+        // The file dialog separates the patterns of one filter by spaces.
+        parts.append(QStringLiteral("%1(%2)").arg(filter.description,
+                                                  QString(filter.patterns).replace(u';', u' ')));
     return parts.join(QStringLiteral(";;"));
 }
 

@@ -29,7 +29,7 @@ struct Message {
 
 struct FileFilter {
     QString description;  // "CSVファイル", shown as "CSVファイル(*.csv)"
-    QString patterns;     // "*.csv"
+    QString patterns;     // "*.csv", several separated by ";"
 };
 
 // Everything a person answers or sees in a dialog goes through this interface, so that tests

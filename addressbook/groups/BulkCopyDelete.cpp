@@ -1,0 +1,173 @@
+#include "addressbook/groups/BulkCopyDelete.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "addressbook/groups/BulkWork.h"
+#include "addressbook/groups/PanelParts.h"
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordList.h"
+#include "addressbook/window/VisibleList.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/system/SystemShell.h"
+#include "platform/text/TextFile.h"
+#include "platform/widgets/Twips.h"
+#include "store/DataFolders.h"
+#include "store/PicturePath.h"
+#include "store/RecordName.h"
+
+namespace addressbook::groups {
+namespace {
+
+using platform::system::JoinPath;
+using platform::widgets::TwipsRect;
+namespace panel = window::design::panel;
+
+enum class FileStep { Done, Missing, Refused };
+
+// Copies a file whole: the bytes go to a temporary file in the target's folder, which then
+// takes the target's name, so that a failed copy leaves the target as it was.
+FileStep CopyWhole(const QString& source, const QString& target) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? FileStep::Refused : FileStep::Missing;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return FileStep::Refused;
+    return platform::text::WriteFileAtomically(target, bytes) ? FileStep::Done : FileStep::Refused;
+}
+
+FileStep RemoveIfThere(const QString& path) {
+    if (!QFileInfo::exists(path)) return FileStep::Missing;
+    return QFile::remove(path) ? FileStep::Done : FileStep::Refused;
+}
+
+int ChosenOption(const std::array<QRadioButton*, 2>& options) {
+    for (int index = 0; index < 2; ++index)
+        if (options[index]->isChecked()) return index;
+    return -1;
+}
+
+}  // namespace
+
+BulkCopyPanel::BulkCopyPanel(window::Form1& form, const window::AppContext& context)
+    : form_(form), context_(context) {
+    QWidget* surface = form_.PictureGSubMenu(panel::kBulkCopy);
+    OptionGCopy[0] = AddOption(surface, QStringLiteral("OptionGCopy(0)"), 840,
+                               QStringLiteral("■（チェックON）のみ一括コピー"));
+    OptionGCopy[1] = AddOption(surface, QStringLiteral("OptionGCopy(1)"), 1200,
+                               QStringLiteral("すべてを一括コピー"));
+    AddCaption(surface, kPanelLeft, 1620, kPanelInnerWidth, QStringLiteral("コピー先"));
+    ComboGCopy = new QComboBox(surface);
+    ComboGCopy->setObjectName(QStringLiteral("ComboGCopy"));
+    ComboGCopy->setGeometry(TwipsRect(kPanelLeft, 1890, kPanelInnerWidth, 330));
+    CommandGCopy = AddButton(surface, QStringLiteral("CommandGCopy"),
+                             QRect(kPanelLeft, 2400, 1200, 400), QStringLiteral("実　行"));
+    connect(CommandGCopy, &QPushButton::clicked, this, &BulkCopyPanel::BulkCopy);
+}
+
+void BulkCopyPanel::OpenCopyPanel() {
+    ComboGCopy->clear();
+    for (int group = 0; group < form_.ComboG->count(); ++group)
+        ComboGCopy->addItem(form_.ComboG->itemText(group));
+    ComboGCopy->setCurrentIndex(form_.ComboG->currentIndex());
+    ShowPanel(form_.PictureGSubMenu(panel::kBulkCopy));
+}
+
+void BulkCopyPanel::BulkCopy() {
+    const int source = form_.ComboG->currentIndex();
+    const int target = ComboGCopy->currentIndex();
+    if (target == source) {
+        context_.dialogs.warn(QStringLiteral("同じグループへのコピーはできません"),
+                              window::kMainCaption);
+        return;
+    }
+    const int option = ChosenOption(OptionGCopy);
+    if (option < 0) {
+        context_.dialogs.warn(QStringLiteral("コピー方式を選択して下さい"), window::kMainCaption);
+        return;
+    }
+    if (!AskWithoutIcon(
+            context_.dialogs,
+            QStringLiteral("一括コピーを実行します。すでにコピー先に同じお名前のデータが"
+                           "存在する場合は上書きコピーされます。\r\n"
+                           "コピーを実行しますか？")))
+        return;
+
+    QStringList failed;
+    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0))
+        if (!copyRecord(entry, source, target)) failed.append(entry);
+    form_.PictureGSubMenu(panel::kBulkCopy)->hide();
+    if (failed.isEmpty())
+        Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
+    else
+        ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
+}
+
+bool BulkCopyPanel::copyRecord(const QString& entry, int sourceGroup, int targetGroup) {
+    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, targetGroup);
+    const FileStep copied =
+        CopyWhole(JoinPath(form_.FileG->path(), entry), JoinPath(targetFolder, entry));
+    if (copied == FileStep::Missing) return true;
+    if (copied == FileStep::Refused) return false;
+    // Only now that the copy is in place does the target's record under the other mark go.
+    bool done = true;
+    for (const QString& mark : {store::kCheckedMark, store::kUncheckedMark}) {
+        const QString twin = mark + entry.mid(1);
+        if (twin != entry && RemoveIfThere(JoinPath(targetFolder, twin)) == FileStep::Refused)
+            done = false;
+    }
+    const QString picture = store::PicturePath(context_.dataRoot, sourceGroup, entry);
+    if (QFileInfo::exists(picture) &&
+        CopyWhole(picture, store::PicturePath(context_.dataRoot, targetGroup, entry)) ==
+            FileStep::Refused)
+        done = false;
+    return done;
+}
+
+BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& context,
+                                 window::RecordList& list, window::VisibleList& visibleList)
+    : form_(form), context_(context), list_(list), visibleList_(visibleList) {
+    QWidget* surface = form_.PictureGSubMenu(panel::kBulkDelete);
+    OptionGDel[0] = AddOption(surface, QStringLiteral("OptionGDel(0)"), 840,
+                              QStringLiteral("■（チェックON）のみ一括削除"));
+    OptionGDel[1] = AddOption(surface, QStringLiteral("OptionGDel(1)"), 1200,
+                              QStringLiteral("すべてを一括削除"));
+    CommandGDel = AddButton(surface, QStringLiteral("CommandGDel"),
+                            QRect(kPanelLeft, 1700, 1200, 400), QStringLiteral("実　行"));
+    connect(CommandGDel, &QPushButton::clicked, this, &BulkDeletePanel::BulkDelete);
+}
+
+void BulkDeletePanel::OpenDeletePanel() { ShowPanel(form_.PictureGSubMenu(panel::kBulkDelete)); }
+
+void BulkDeletePanel::BulkDelete() {
+    const int option = ChosenOption(OptionGDel);
+    if (option < 0) {
+        context_.dialogs.warn(QStringLiteral("削除方式を選択して下さい"), window::kMainCaption);
+        return;
+    }
+    if (!AskWithoutIcon(context_.dialogs, QStringLiteral("一括削除を実行しますか？"))) return;
+
+    const int group = list_.currentGroup();
+    QStringList failed;
+    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0)) {
+        const bool recordKept = RemoveIfThere(form_.FileG->filePath(entry)) == FileStep::Refused;
+        const bool pictureKept =
+            RemoveIfThere(store::PicturePath(context_.dataRoot, group, entry)) == FileStep::Refused;
+        if (recordKept || pictureKept) failed.append(entry);
+    }
+    form_.PictureGSubMenu(panel::kBulkDelete)->hide();
+    list_.RefreshRecordCount();
+    form_.FileG->setFocus();
+    visibleList_.SortAgainIfShown();
+    if (failed.isEmpty())
+        Tell(context_.dialogs, QStringLiteral("一括削除が完了しました"));
+    else
+        ReportFailedEntries(context_.dialogs, QStringLiteral("削除"), failed);
+}
+
+}  // namespace addressbook::groups

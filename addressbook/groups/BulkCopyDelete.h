@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+namespace addressbook::window {
+class Form1;
+class RecordList;
+class VisibleList;
+struct AppContext;
+}  // namespace addressbook::window
+
+namespace addressbook::groups {
+
+// The copy panel `PictureGSubMenu(1)`: copies the checked or all records of the current group,
+// with their pictures, into another group. A record of the same name in the target is
+// replaced whichever its mark; a record whose copy fails leaves the target as it was.
+class BulkCopyPanel : public QObject {
+    Q_OBJECT
+  public:
+    BulkCopyPanel(window::Form1& form, const window::AppContext& context);
+
+    // Fills the target box with the groups and shows the panel.
+    void OpenCopyPanel();
+    void BulkCopy();
+
+    std::array<QRadioButton*, 2> OptionGCopy{};
+    QComboBox* ComboGCopy = nullptr;
+    QPushButton* CommandGCopy = nullptr;
+
+  private:
+    // Copies one record and its picture; false when the file system refused a step.
+    bool copyRecord(const QString& entry, int sourceGroup, int targetGroup);
+
+    window::Form1& form_;
+    const window::AppContext& context_;
+};
+
+// The delete panel `PictureGSubMenu(2)`: deletes the checked or all records of the current
+// group with their pictures.
+class BulkDeletePanel : public QObject {
+    Q_OBJECT
+  public:
+    BulkDeletePanel(window::Form1& form, const window::AppContext& context,
+                    window::RecordList& list, window::VisibleList& visibleList);
+
+    void OpenDeletePanel();
+    void BulkDelete();
+
+    std::array<QRadioButton*, 2> OptionGDel{};
+    QPushButton* CommandGDel = nullptr;
+
+  private:
+    window::Form1& form_;
+    const window::AppContext& context_;
+    window::RecordList& list_;
+    window::VisibleList& visibleList_;
+};
+
+}  // namespace addressbook::groups

@@ -1,0 +1,55 @@
+#include "addressbook/groups/GroupMaintenance.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "addressbook/window/AddressBook.h"
+#include "addressbook/window/FileListBox.h"
+
+namespace addressbook::groups {
+
+namespace button = window::design::button;
+
+GroupMaintenance::GroupMaintenance(window::AddressBook& book)
+    : book_(book),
+      rename_(book.form()),
+      copy_(book.form(), book.context()),
+      delete_(book.form(), book.context(), book.recordList(), book.visibleList()),
+      titles_(book.form(), book.context(), book.editing()) {
+    window::Form1& form = book_.form();
+    // The sort entry opens what the sort button opens.
+    connect(form.mGroA[1], &QAction::triggered, this,
+            [this] { book_.toolbar().RunCommand(button::kSort, Qt::LeftButton); });
+    connect(form.mGroA[2], &QAction::triggered, &titles_, &HonorificTitles::OpenTitlesPanel);
+    connect(form.mGro[0], &QAction::triggered, &rename_, &GroupRename::OpenRenamePanel);
+    connect(form.mGro[1], &QAction::triggered, &copy_, &BulkCopyPanel::OpenCopyPanel);
+    connect(form.mGro[2], &QAction::triggered, &delete_, &BulkDeletePanel::OpenDeletePanel);
+    connect(form.mGro[3], &QAction::triggered, this, &GroupMaintenance::RefreshGroup);
+    form.ListNarabi->viewport()->installEventFilter(this);
+}
+
+void GroupMaintenance::RefreshGroup() {
+    book_.recordList().RefreshRecordCount();
+    book_.form().FileG->setFocus();
+    book_.visibleList().SortAgainIfShown();
+}
+
+void GroupMaintenance::popUpGroupMenu(const QPoint& where) {
+    book_.recordList().HideSmallPanels();
+    book_.form().menuGroup->popup(where);
+}
+
+bool GroupMaintenance::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            popUpGroupMenu(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace addressbook::groups

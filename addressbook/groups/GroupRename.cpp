@@ -1,0 +1,61 @@
+#include "addressbook/groups/GroupRename.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "addressbook/groups/PanelParts.h"
+#include "addressbook/window/Form1.h"
+#include "platform/widgets/Twips.h"
+#include "store/RecordName.h"
+
+namespace addressbook::groups {
+
+using platform::widgets::TwipsRect;
+
+GroupRename::GroupRename(window::Form1& form) : form_(form) {
+    QWidget* panel = form_.PictureGSubMenu(window::design::panel::kGroupRename);
+    AddCaption(panel, kPanelLeft, 840, kPanelInnerWidth, QStringLiteral("現在のグループ名称"));
+    LabelGName = new QLabel(panel);
+    LabelGName->setObjectName(QStringLiteral("LabelGName"));
+    LabelGName->setFrameShape(QFrame::Box);
+    LabelGName->setGeometry(TwipsRect(kPanelLeft, 1110, kPanelInnerWidth, 330));
+    AddCaption(panel, kPanelLeft, 1560, kPanelInnerWidth, QStringLiteral("変更するグループ名称"));
+    TextGName = new QLineEdit(panel);
+    TextGName->setObjectName(QStringLiteral("TextGName"));
+    TextGName->setGeometry(TwipsRect(kPanelLeft, 1830, kPanelInnerWidth, 330));
+    CommandGName = AddButton(panel, QStringLiteral("CommandGName"),
+                             QRect(kPanelLeft, 2340, 1200, 400), QStringLiteral("変　更"));
+    connect(CommandGName, &QPushButton::clicked, this, &GroupRename::RenameGroup);
+}
+
+void GroupRename::OpenRenamePanel() {
+    const QString name = form_.ComboG->currentText();
+    LabelGName->setText(name);
+    TextGName->setText(name);
+    TextGName->selectAll();
+    ShowPanel(form_.PictureGSubMenu(window::design::panel::kGroupRename));
+    TextGName->setFocus();
+}
+
+void GroupRename::RenameGroup() {
+    TextGName->setText(store::FullWidthIfNotFileNameSafe(TextGName->text()));
+    const QString name = TextGName->text();
+    QComboBox& groups = *form_.ComboG;
+    const int position = groups.currentIndex();
+    if (position >= 0) {
+        {
+            // The entry is replaced in place; only the final selection shows the group.
+            const QSignalBlocker quiet(groups);
+            groups.removeItem(position);
+            groups.insertItem(position, name);
+            groups.setCurrentIndex(-1);
+        }
+        groups.setCurrentIndex(position);
+    }
+    form_.PictureGSubMenu(window::design::panel::kGroupRename)->hide();
+}
+
+}  // namespace addressbook::groups

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "addressbook/groups/GroupMaintenance.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/PictureButton.h"
+#include "addressbook/window/RecordSorting.h"
+#include "store/PicturePath.h"
+#include "tests/addressbook/support/AddressBookFixture.h"
+
+using addressbook::StartUpResult;
+using addressbook::groups::GroupRename;
+using testsupport::AddressBookFixture;
+using testsupport::SampleRecord;
+
+namespace {
+
+class GroupMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(book.start(), StartUpResult::Running);
+        rename = &book.program().groups().rename();
+    }
+
+    void rightPress(QWidget* target) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                          target->mapToGlobal(QPointF(5, 5)), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+
+    AddressBookFixture book;
+    GroupRename* rename = nullptr;
+};
+
+TEST_F(GroupMenuTest, TheMenuHoldsItsEntriesInOrderAndPopsUpFromTheButtonAndBothLists) {
+    QStringList captions;
+    for (QAction* action : book.form().menuGroup->actions())
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(captions,
+              (QStringList{"並べ替え", "敬称", "-", "グループ名称変更", "他グループへ一括コピー",
+                           "グループ内一括削除", "最新の情報に更新"}));
+
+    QWidget* panel = book.form().PictureGSubMenu(3);
+    book.form().ListNarabi->show();
+    for (QWidget* target : {static_cast<QWidget*>(book.form().CommandOp(23)),
+                            book.form().FileG->viewport(), book.form().ListNarabi->viewport()}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        panel->show();
+        if (target == book.form().CommandOp(23)) {
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                target->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+        } else {
+            rightPress(target);
+        }
+        EXPECT_TRUE(book.form().menuGroup->isVisible());
+        EXPECT_FALSE(panel->isVisible());  // the small panels go first
+        book.form().menuGroup->hide();
+    }
+}
+
+struct RenameCase {
+    const char* typed;
+    const char* stored;
+};
+
+TEST_F(GroupMenuTest, RenamingChangesOnlyTheNameFullWidthWhenItHoldsAFileNameCharacter) {
+    book.writeRecord(2, QStringLiteral("■  青木"), SampleRecord(QStringLiteral("青木")));
+    const QString picture = store::PicturePath(book.dataRoot(), 2, QStringLiteral("■  青木"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BM picture");
+    file.close();
+    ASSERT_TRUE(QFile::exists(picture));
+    book.selectGroup(2);
+    const QString before = book.form().ComboG->itemText(2);
+
+    for (const RenameCase& names :
+         {RenameCase{"取引先", "取引先"}, RenameCase{"A/B", "Ａ／Ｂ"},
+          RenameCase{"c:\\d", "ｃ：￥ｄ"}, RenameCase{"x\\y", "ｘ￥ｙ"}}) {
+        SCOPED_TRACE(names.typed);
+        book.form().mGro[0]->trigger();
+        EXPECT_TRUE(book.form().PictureGSubMenu(3)->isVisible());
+        EXPECT_EQ(rename->TextGName->selectedText(), rename->LabelGName->text());
+        rename->TextGName->setText(QString::fromUtf8(names.typed));
+        rename->CommandGName->click();
+
+        EXPECT_EQ(book.form().ComboG->itemText(2), QString::fromUtf8(names.stored));
+        EXPECT_EQ(rename->TextGName->text(), QString::fromUtf8(names.stored));
+        EXPECT_EQ(book.form().ComboG->currentIndex(), 2);
+        EXPECT_EQ(book.form().ComboG->count(), 60);
+        EXPECT_EQ(book.listEntries(), QStringList{QStringLiteral("■  青木")});
+        EXPECT_FALSE(book.form().PictureGSubMenu(3)->isVisible());
+    }
+    EXPECT_NE(before, book.form().ComboG->itemText(2));
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+
+    book.close();
+    EXPECT_TRUE(book.dataFile(QStringLiteral("Add_Data/addex.ini"))
+                    .contains(testsupport::Cp932Lines({QStringLiteral("ｘ￥ｙ")})));
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    EXPECT_EQ(book.form().ComboG->itemText(2), QStringLiteral("ｘ￥ｙ"));
+}
+
+struct CountingSorter : addressbook::window::RecordSorting {
+    void SortRecords() override { ++sorts; }
+    int sorts = 0;
+};
+
+TEST_F(GroupMenuTest, RefreshShowsWhatOtherProgramsChangedAndSortsAgainInTheSortedView) {
+    book.selectGroup(0);
+    book.writeRecord(0, QStringLiteral("□  伊藤"), SampleRecord(QStringLiteral("伊藤")));
+    CountingSorter sorter;
+    book.book().visibleList().setSorting(&sorter);
+
+    book.form().mGro[3]->trigger();
+    EXPECT_EQ(book.listEntries(), QStringList{QStringLiteral("□  伊藤")});
+    EXPECT_EQ(book.countLine(), QStringLiteral("1件(■0件 □1件)"));
+    EXPECT_TRUE(book.form().FileG->hasFocus());
+    EXPECT_EQ(sorter.sorts, 0);
+
+    book.form().ListNarabi->show();
+    book.form().mGro[3]->trigger();
+    EXPECT_EQ(sorter.sorts, 1);
+    book.book().visibleList().setSorting(nullptr);
+}
+
+}  // namespace
