@@ -10,12 +10,14 @@ namespace button = window::design::button;
 
 AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                                        platform::system::SystemShell& shell,
-                                       const QStringList& arguments, const QString& lockFilePath)
+                                       const QStringList& arguments, const QString& lockFilePath,
+                                       printing::PrintDevices printDevices)
     : window_(dialogs, shell, arguments, lockFilePath),
       settingsHost_(window_.form(), window_.context(), window_.visibleList()),
       settingsPage_(new printing::SettingsPage(window_.form(), settingsHost_, dialogs, shell)),
       checkMarks_(window_.form(), dialogs, window_.recordList(), window_.visibleList(),
                   window_.editing()),
+      printJobs_(window_, *settingsPage_, printDevices),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();

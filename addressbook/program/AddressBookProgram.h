@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "addressbook/finding/CheckMarks.h"
+#include "addressbook/printing/FormPrintJobs.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -15,8 +16,10 @@ namespace addressbook {
 // launch), and start-up and shutdown, wired to the services the program runs with.
 class AddressBookProgram {
   public:
+    // The print jobs print on the system's printers unless `printDevices` names others.
     AddressBookProgram(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
-                       const QStringList& arguments, const QString& lockFilePath);
+                       const QStringList& arguments, const QString& lockFilePath,
+                       printing::PrintDevices printDevices = {});
 
     StartUpResult StartUp() { return lifecycle_.StartUp(); }
 
@@ -25,6 +28,8 @@ class AddressBookProgram {
     printing::SettingsPage& settingsPage() { return *settingsPage_; }
     printing::SettingsHost& settingsHost() { return settingsHost_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+    // The print jobs that the print page starts.
+    window::PrintJobs& printJobs() { return printJobs_; }
 
   private:
     void addCommands();
@@ -34,6 +39,7 @@ class AddressBookProgram {
     // Owned by the form, which shows it over the window.
     printing::SettingsPage* settingsPage_;
     finding::CheckMarks checkMarks_;
+    printing::FormPrintJobs printJobs_;
     Lifecycle lifecycle_;
 };
 
