@@ -38,4 +38,10 @@ class PrintRecordSource {
                                       const std::function<void(const store::Record&)>& print) = 0;
 };
 
+// True when the print selection means the checked records rather than the record on screen.
+inline bool PrintsCheckedRecords(const PrintRecordSource& records) {
+    const QString selection = records.printSelection();
+    return selection == "1" || selection == "2";
+}
+
 }  // namespace addressbook::printing

@@ -48,6 +48,8 @@ class SettingsHost {
 
     // Gives the hidden measuring label LabelName2 the printing font.
     virtual void setPrintingFontName(const QString& family) = 0;
+    // The font family of LabelName2.
+    virtual QString printingFontName() const = 0;
 };
 
 }  // namespace addressbook::printing

@@ -14,6 +14,7 @@
 #include "addressbook/printing/ShortcutHelper.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
+#include "platform/text/Numbers.h"
 #include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
 
@@ -153,6 +154,26 @@ SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
     connect(CheckSC[0], &QPushButton::toggled, this, &SettingsPage::ToggleDesktopShortcut);
 
     form.createHighlightShape(window::design::shape::kSettingsPage, this);
+}
+
+PrintSettings SettingsPage::printSettings() const {
+    using platform::text::LeadingInteger;
+    using platform::text::LeadingNumber;
+    PrintSettings settings;
+    settings.sheetTopMargin = LeadingNumber(TextLIchi[0]->text());
+    settings.sheetLeftMargin = LeadingNumber(TextLIchi[1]->text());
+    settings.pitchAcross = LeadingNumber(TextLNaga[0]->text());
+    settings.pitchDown = LeadingNumber(TextLNaga[1]->text());
+    settings.columns = LeadingInteger(TextLSuu[0]->text());
+    settings.rows = LeadingInteger(TextLSuu[1]->text());
+    settings.baseSize = LeadingNumber(TextLFS->currentText());
+    settings.printItem = std::max(0, int(ComboD->currentIndex()));
+    settings.fontName = host_.printingFontName();
+    settings.framesOff = CheckDPOp->isChecked();
+    settings.dataTopMargin = LeadingNumber(TextLIchi[2]->text());
+    settings.dataLeftMargin = LeadingNumber(TextLIchi[3]->text());
+    settings.dataFieldNames = host_.dataFieldNames();
+    return settings;
 }
 
 void SettingsPage::RebuildPrintItemList(const QStringList& dataFieldNames) {

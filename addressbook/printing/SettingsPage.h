@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "addressbook/printing/PrintSettings.h"
 #include "addressbook/printing/SettingsHost.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
@@ -52,6 +53,9 @@ class SettingsPage : public QWidget {
     QCheckBox* CheckAutoSave;
     QComboBox* ComboML;
     QPushButton* CheckSC[1];
+
+    // The printing values of the page as they stand, read by every print job when it starts.
+    PrintSettings printSettings() const;
 
     // Refills ComboD with no item, data 1 to data 10 and the two phones, keeping the selected
     // position (0 when none was selected).

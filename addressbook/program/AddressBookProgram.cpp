@@ -12,7 +12,8 @@ namespace button = window::design::button;
 
 AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                                        platform::system::SystemShell& shell,
-                                       const QStringList& arguments, const QString& lockFilePath)
+                                       const QStringList& arguments, const QString& lockFilePath,
+                                       printing::PrintDevices printDevices)
     : window_(dialogs, shell, arguments, lockFilePath),
       sorter_(window_.form(), window_.recordList(), window_.editing()),
       settingsHost_(window_.form(), window_.context(), window_.visibleList(), sorter_),
@@ -27,6 +28,7 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
       fieldLinks_(window_.form(), shell),
       groups_(window_),
       pictures_(window_.form(), window_.context(), window_.recordList(), window_.editing()),
+      printJobs_(window_, *settingsPage_, printDevices),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
                  *settingsPage_, settingsHost_) {
     window::RecordEditing& editing = window_.editing();

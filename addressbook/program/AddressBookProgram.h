@@ -11,6 +11,7 @@
 #include "addressbook/mail/RecordMail.h"
 #include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/pictures/RecordPictures.h"
+#include "addressbook/printing/FormPrintJobs.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
@@ -23,8 +24,10 @@ namespace addressbook {
 // launch), and start-up and shutdown, wired to the services the program runs with.
 class AddressBookProgram {
   public:
+    // The print jobs print on the system's printers unless `printDevices` names others.
     AddressBookProgram(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
-                       const QStringList& arguments, const QString& lockFilePath);
+                       const QStringList& arguments, const QString& lockFilePath,
+                       printing::PrintDevices printDevices = {});
 
     StartUpResult StartUp();
 
@@ -39,6 +42,8 @@ class AddressBookProgram {
     Lifecycle& lifecycle() { return lifecycle_; }
     groups::GroupMaintenance& groups() { return groups_; }
     pictures::RecordPictures& pictures() { return pictures_; }
+    // The print jobs that the print page starts.
+    window::PrintJobs& printJobs() { return printJobs_; }
 
   private:
     void addCommands();
@@ -59,6 +64,7 @@ class AddressBookProgram {
     mail::FieldLinks fieldLinks_;
     groups::GroupMaintenance groups_;
     pictures::RecordPictures pictures_;
+    printing::FormPrintJobs printJobs_;
     Lifecycle lifecycle_;
 };
 

@@ -76,4 +76,6 @@ void FormSettingsHost::setPrintingFontName(const QString& family) {
     form_.LabelName2->adjustSize();
 }
 
+QString FormSettingsHost::printingFontName() const { return form_.LabelName2->font().family(); }
+
 }  // namespace addressbook

@@ -34,6 +34,7 @@ class FormSettingsHost : public printing::SettingsHost {
     void SortRecords() override;
     bool startedWithArgument() const override;
     void setPrintingFontName(const QString& family) override;
+    QString printingFontName() const override;
 
   private:
     window::Form1& form_;

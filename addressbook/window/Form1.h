@@ -116,6 +116,8 @@ class Form1 : public QWidget {
     QComboBox* ComboSearchCheck = nullptr;
     // The records the print page chose for the print jobs and companion programs.
     PrintSelection printSelection = PrintSelection::ShownRecord;
+    // Where the last address label was drawn.
+    SheetPosition sheetPosition;
 
     // The check menu and the group menu with their items.
     QMenu* menuCheck = nullptr;

@@ -11,6 +11,25 @@
 
 namespace addressbook::window {
 
+namespace {
+
+QStringList EntriesOf(const QListWidget& list) {
+    QStringList names;
+    names.reserve(list.count());
+    for (int row = 0; row < list.count(); ++row) names.append(list.item(row)->text());
+    return names;
+}
+
+void SelectAfresh(QListWidget& list, int index) {
+    {
+        const QSignalBlocker quiet(list);
+        list.setCurrentRow(-1);
+    }
+    list.setCurrentRow(index);
+}
+
+}  // namespace
+
 VisibleList::VisibleList(Form1& form) : form_(form) {}
 
 bool VisibleList::sortedListShown() const { return form_.sortedListShown(); }
@@ -27,13 +46,7 @@ QString VisibleList::entry(int index) const {
     return item ? item->text() : QString();
 }
 
-QStringList VisibleList::entries() const {
-    const QListWidget& list = widget();
-    QStringList names;
-    names.reserve(list.count());
-    for (int row = 0; row < list.count(); ++row) names.append(list.item(row)->text());
-    return names;
-}
+QStringList VisibleList::entries() const { return EntriesOf(widget()); }
 
 QStringList VisibleList::checkedEntries() const {
     QStringList checked;
@@ -48,22 +61,20 @@ QString VisibleList::filePath(const QString& entry) const { return form_.FileG->
 
 void VisibleList::select(int index) { widget().setCurrentRow(index); }
 
-void VisibleList::selectAfresh(int index) {
-    QListWidget& list = widget();
-    {
-        const QSignalBlocker quiet(list);
-        list.setCurrentRow(-1);
-    }
-    list.setCurrentRow(index);
-}
+void VisibleList::selectAfresh(int index) { SelectAfresh(widget(), index); }
 
 void VisibleList::walk(const std::function<bool(const QString& entry)>& wanted,
                        const std::function<void(int index, const QString& entry)>& visit) {
+    walk(widget(), wanted, visit);
+}
+
+void VisibleList::walk(QListWidget& list, const std::function<bool(const QString& entry)>& wanted,
+                       const std::function<void(int index, const QString& entry)>& visit) {
     const BusyPointer busy(form_);
-    const QStringList names = entries();
+    const QStringList names = EntriesOf(list);
     for (int index = 0; index < names.size(); ++index) {
         if (!wanted(names[index])) continue;
-        selectAfresh(index);
+        SelectAfresh(list, index);
         visit(index, names[index]);
     }
 }

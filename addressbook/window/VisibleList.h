@@ -44,6 +44,9 @@ class VisibleList {
     // record.
     void walk(const std::function<bool(const QString& entry)>& wanted,
               const std::function<void(int index, const QString& entry)>& visit);
+    // The same walk over `list`, the record list or the sorted list, whether it is shown or not.
+    void walk(QListWidget& list, const std::function<bool(const QString& entry)>& wanted,
+              const std::function<void(int index, const QString& entry)>& visit);
 
     // The sorter of the sorted list; none until the program wires one.
     void setSorting(RecordSorting* sorting) { sorting_ = sorting; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "addressbook/printing/AddressPrinting.h"
+#include "addressbook/printing/PrintA4Address.h"
+#include "addressbook/printing/PrintLabelSheet.h"
 #include "tests/addressbook/printing/PrintJobFixture.h"
 
 using namespace addressbook::printing;

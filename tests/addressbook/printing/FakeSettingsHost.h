@@ -39,6 +39,7 @@ class FakeSettingsHost : public addressbook::printing::SettingsHost {
     void SortRecords() override { calls << QStringLiteral("sort"); }
     bool startedWithArgument() const override { return withArgument; }
     void setPrintingFontName(const QString& family) override;
+    QString printingFontName() const override { return printingFont; }
 };
 
 }  // namespace testsupport

@@ -9,8 +9,8 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 
-#include "addressbook/printing/AddressPrinting.h"
 #include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "tests/addressbook/printing/PrintJobFixture.h"
 #include "tests/support/FakePrinterSystem.h"

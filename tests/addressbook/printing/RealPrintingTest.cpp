@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "addressbook/printing/AddressPrinting.h"
+#include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/PrintRecordList.h"
 #include "platform/printing/PrinterPageSurface.h"
 #include "platform/printing/PrinterSystem.h"

@@ -23,7 +23,8 @@ AddressBookFixture::AddressBookFixture()
 AddressBookFixture::~AddressBookFixture() = default;
 
 StartUpResult AddressBookFixture::start(const QStringList& arguments) {
-    program_ = std::make_unique<AddressBookProgram>(dialogs, shell, arguments, lockFilePath);
+    program_ =
+        std::make_unique<AddressBookProgram>(dialogs, shell, arguments, lockFilePath, printDevices);
     const StartUpResult result = program_->StartUp();
     if (result == StartUpResult::Running) {
         form().show();
@@ -36,6 +37,8 @@ void AddressBookFixture::close() { form().close(); }
 
 StartUpResult AddressBookFixture::restart(const QStringList& arguments) {
     program_.reset();
+    // A new run prints on the system's default printer until the printer dialog chooses.
+    printers.setCurrentPrinter(printers.defaultPrinterName());
     return start(arguments);
 }
 

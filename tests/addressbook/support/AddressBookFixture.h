@@ -8,7 +8,9 @@
 
 #include "addressbook/program/AddressBookProgram.h"
 #include "store/Record.h"
+#include "tests/support/FakePrinterSystem.h"
 #include "tests/support/FakeSystemShell.h"
+#include "tests/support/RecordingPageSurface.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -74,6 +76,12 @@ class AddressBookFixture {
     FakeSystemShell shell;
     ScriptedDialogs dialogs;
     QString lockFilePath;
+    // The printers and the page of the print jobs: by default a printer list of the test's own
+    // and the recording surface; null members are the system's printers or printer surface.
+    FakePrinterSystem printers{{QStringLiteral("Office"), QStringLiteral("Home")},
+                               QStringLiteral("Home")};
+    RecordingPageSurface surface;
+    addressbook::printing::PrintDevices printDevices{&printers, &surface};
 
   private:
     std::unique_ptr<addressbook::AddressBookProgram> program_;

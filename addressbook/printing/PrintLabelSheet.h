@@ -4,15 +4,11 @@
 #include "addressbook/printing/PrintJob.h"
 #include "addressbook/printing/PrintRecordSource.h"
 #include "addressbook/printing/PrintSettings.h"
+#include "addressbook/window/PrintJobs.h"
 
 namespace addressbook::printing {
 
-// The row and column of the last label drawn, numbered from 1; kept by the main form for the
-// whole run (both 0 at start).
-struct SheetPosition {
-    int row = 0;
-    int column = 0;
-};
+using window::SheetPosition;
 
 // Prints address labels on a sheet of labels: for the record on screen, at the position the
 // user gives (0 fills the sheet), otherwise one label for every checked record at the next
@@ -39,26 +35,6 @@ class PrintLabelSheet {
     PrintSettings settings_;
     PrintRecordSource& records_;
     SheetPosition& position_;
-};
-
-// Prints the address block at the head of an A4 sheet, for the record on screen or for every
-// checked record, each checked record as a print job of its own.
-class PrintA4Address {
-  public:
-    PrintA4Address(const PrintServices& services, const PrintSettings& settings,
-                   PrintRecordSource& records);
-
-    void run();
-
-    // Draws the address block of the record at the head of the current page.
-    void DrawA4AddressBlock(platform::printing::PageSurface& surface, const store::Record& record);
-
-  private:
-    void draw(platform::printing::PageSurface& surface, bool checkedRecords);
-
-    PrintServices services_;
-    PrintSettings settings_;
-    PrintRecordSource& records_;
 };
 
 }  // namespace addressbook::printing

@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PrinterChoiceFile.h"
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/FormDesign.h"
+#include "platform/system/JapaneseFonts.h"
+#include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/CupsScheduler.h"
+#include "tests/support/PdfWords.h"
+
+using addressbook::StartUpResult;
+using addressbook::printing::FormPrt;
+using addressbook::window::PrintSelection;
+using store::Record;
+using testsupport::AddressBookFixture;
+using Text = testsupport::RecordingPageSurface::Text;
+
+namespace {
+
+constexpr double kTolerance = 0.01;
+
+Record Addressee(const QString& name1) {
+    Record record;
+    record.fields[Record::PostalCode] = QStringLiteral("100-0001");
+    record.fields[Record::Address1] = QStringLiteral("東京都千代田区千代田1-1");
+    record.fields[Record::Company] = QStringLiteral("千代田商事");
+    record.fields[Record::Name1] = name1;
+    record.fields[Record::Phone1] = QStringLiteral("03-1234-5678");
+    return record;
+}
+
+// The print jobs started on the real main form, with the settings page's values, on the
+// fixture's printers and recording surface.
+class PrintJobsTest : public ::testing::Test {
+  protected:
+    PrintJobsTest() { platform::system::InstallJapaneseFontSubstitutions(); }
+
+    // Writes `count` records of group 0, "名前00" on, checked or not.
+    void writeRecords(int count, bool checked = true) {
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("名前%1").arg(i, 2, 10, QChar('0'));
+            book.writeRecord(0, (checked ? QStringLiteral("■  ") : QStringLiteral("□  ")) + name,
+                             Addressee(name));
+        }
+    }
+    void start() { ASSERT_EQ(book.start(), StartUpResult::Running); }
+
+    addressbook::window::PrintJobs& jobs() { return book.program().printJobs(); }
+    addressbook::printing::SettingsPage& page() { return book.program().settingsPage(); }
+
+    // The next printer dialog: `act` works it (by default "印刷開始").
+    void whenDialogShown(std::function<void(FormPrt&)> act = [](FormPrt& dialog) {
+        dialog.CommandPrt[0]->click();
+    }) {
+        book.dialogs.handleModal([act](QDialog& dialog) {
+            act(dynamic_cast<FormPrt&>(dialog));
+            return dialog.result();
+        });
+    }
+    // The postal-code lines printed, one per label.
+    QList<Text> labels() const {
+        QList<Text> postal;
+        for (const Text& text : book.surface.texts())
+            if (text.text.startsWith(QStringLiteral("〒"))) postal.append(text);
+        return postal;
+    }
+    QString choiceFile() const {
+        return addressbook::printing::PrinterChoiceFilePath(
+            book.workFolder(), QCoreApplication::applicationFilePath());
+    }
+    QByteArray choiceBytes() const {
+        QFile file(choiceFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    AddressBookFixture book;
+};
+
+TEST_F(PrintJobsTest, EveryJobReadsTheSettingsPageAsItStands) {
+    start();
+    page().TextLIchi[0]->setText("10.5mm");
+    page().TextLIchi[1]->setText("12");
+    page().TextLIchi[2]->setText("3");
+    page().TextLIchi[3]->setText("20");
+    page().TextLNaga[0]->setText("70");
+    page().TextLNaga[1]->setText("33.9");
+    page().TextLSuu[0]->setText("2.6");
+    page().TextLSuu[1]->setText("8");
+    page().TextLFS->setEditText("10.5");
+    page().ComboD->setCurrentIndex(12);
+    page().CheckDPOp->setChecked(true);
+    page().ComboFont->setCurrentIndex(page().ComboFont->findText("IPAMincho"));
+    book.dialogs.type(QStringLiteral("会員番号"));
+    book.book().dataFieldNames().SetDataFieldName(addressbook::window::design::label::kFirstData);
+
+    const addressbook::printing::PrintSettings settings = page().printSettings();
+    EXPECT_EQ(settings.sheetTopMargin, 10.5);
+    EXPECT_EQ(settings.sheetLeftMargin, 12);
+    EXPECT_EQ(settings.dataTopMargin, 3);
+    EXPECT_EQ(settings.dataLeftMargin, 20);
+    EXPECT_EQ(settings.pitchAcross, 70);
+    EXPECT_EQ(settings.pitchDown, 33.9);
+    EXPECT_EQ(settings.columns, 3);
+    EXPECT_EQ(settings.rows, 8);
+    EXPECT_EQ(settings.baseSize, 10.5);
+    EXPECT_EQ(settings.printItem, 12);
+    EXPECT_TRUE(settings.framesOff);
+    EXPECT_EQ(settings.fontName, "IPAMincho");
+    EXPECT_EQ(settings.dataFieldNames.value(0), QStringLiteral("会員番号"));
+    EXPECT_EQ(settings.dataFieldNames.value(9), QStringLiteral("データ10"));
+}
+
+TEST_F(PrintJobsTest, ShownRecordFillsTheSheetOrGoesWhereTheAnswerSays) {
+    writeRecords(1);
+    start();
+    book.select(QStringLiteral("■  名前00"));
+    struct Case {
+        QString answer;
+        int labels;
+    } cases[] = {{"0", 12}, {"13", 12}, {QStringLiteral("なし"), 12}, {QStringLiteral("３"), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        book.surface.clear();
+        book.dialogs.type(c.answer);
+        whenDialogShown();
+        jobs().PrintLabelSheet();
+        ASSERT_EQ(labels().size(), c.labels);
+        ASSERT_EQ(book.surface.jobs().size(), 1);
+        EXPECT_EQ(book.surface.jobs()[0].pages, 1);
+        EXPECT_EQ(book.surface.jobs()[0].output.printerName, "Home");
+    }
+    // Position 3 of two columns: row 2, column 1, and the form keeps it.
+    EXPECT_NEAR(labels()[0].x, 25.3, kTolerance);
+    EXPECT_NEAR(labels()[0].y, 67.6, kTolerance);
+    EXPECT_EQ(book.form().sheetPosition.row, 2);
+    EXPECT_EQ(book.form().sheetPosition.column, 1);
+    EXPECT_EQ(book.dialogs.inputRequests().last().title, addressbook::window::kMainCaption);
+    EXPECT_TRUE(book.dialogs.allAnswersUsed());
+}
+
+TEST_F(PrintJobsTest, ThirteenMarkedRecordsGiveTwoPagesAndTheLastStaysOnScreen) {
+    writeRecords(13);
+    book.writeRecord(0, QStringLiteral("□  未印刷"), Addressee(QStringLiteral("未印刷")));
+    start();
+    book.form().printSelection = PrintSelection::CheckedRecords;
+    whenDialogShown();
+    jobs().PrintLabelSheet();
+
+    ASSERT_EQ(book.surface.jobs().size(), 1);
+    EXPECT_EQ(book.surface.jobs()[0].pages, 2);
+    const QList<Text> postal = labels();
+    ASSERT_EQ(postal.size(), 13);
+    EXPECT_EQ(postal[11].page, 0);
+    EXPECT_EQ(postal[12].page, 1);
+    EXPECT_NEAR(postal[12].x, 25.3, kTolerance);
+    EXPECT_NEAR(postal[12].y, 25.3, kTolerance);
+    EXPECT_EQ(book.surface.text(QStringLiteral("名前12")).page, 1);
+    EXPECT_FALSE(book.surface.textStrings().contains(QStringLiteral("未印刷")));
+    EXPECT_EQ(book.form().sheetPosition.row, 1);
+    EXPECT_EQ(book.form().sheetPosition.column, 1);
+    EXPECT_EQ(book.field(Record::Name1), QStringLiteral("名前12"));
+    EXPECT_EQ(book.form().FileG->currentItem()->text(), QStringLiteral("■  名前12"));
+}
+
+TEST_F(PrintJobsTest, LabelSizesAndTheExtraItemFollowTheSettingsPage) {
+    Record record = Addressee(QStringLiteral("山田太郎"));
+    record.fields[Record::PostalCode].clear();
+    record.fields[Record::Address1] =
+        QStringLiteral("北海道札幌市中央区北一条西二丁目三番地四号札幌中央ビル");
+    record.fields[Record::Address2] = QStringLiteral("三階");
+    book.writeRecord(0, QStringLiteral("■  山田太郎"), record);
+    start();
+    book.select(QStringLiteral("■  山田太郎"));
+    page().ComboD->setCurrentIndex(11);
+    book.dialogs.type("1");
+    whenDialogShown();
+    jobs().PrintLabelSheet();
+
+    const QList<Text> texts = book.surface.texts();
+    ASSERT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts[0].text, QStringLiteral("〒"));
+    EXPECT_EQ(texts[0].size, 9);
+    EXPECT_LT(texts[1].size, 9);
+    EXPECT_EQ(texts[2].text, QStringLiteral("三階"));
+    EXPECT_EQ(texts[2].size, texts[1].size);
+    EXPECT_EQ(texts[4].text, QStringLiteral("山田太郎"));
+    EXPECT_EQ(texts[4].size, 11);
+    EXPECT_EQ(texts[5].text, QStringLiteral(" 様"));
+    EXPECT_EQ(texts[5].size, 9);
+    EXPECT_EQ(texts[6].text, QStringLiteral("03-1234-5678"));
+    EXPECT_NEAR(texts[6].y, 25.3 + 6 * 42.3 / 8, kTolerance);
+
+    book.surface.clear();
+    page().ComboD->setCurrentIndex(0);
+    book.dialogs.type("1");
+    whenDialogShown();
+    jobs().PrintLabelSheet();
+    EXPECT_EQ(book.surface.texts().size(), 6);
+}
+
+TEST_F(PrintJobsTest, A4HeadingsAreAJobOfOnePageForEachMarkedRecord) {
+    writeRecords(3);
+    writeRecords(1, false);
+    start();
+    book.form().printSelection = PrintSelection::CheckedRecords;
+    whenDialogShown();
+    jobs().PrintA4Address();
+    ASSERT_EQ(book.surface.jobs().size(), 3);
+    for (const auto& job : book.surface.jobs()) EXPECT_EQ(job.pages, 1);
+    EXPECT_EQ(book.surface.text(QStringLiteral("名前02")).job, 2);
+    EXPECT_NEAR(book.surface.text(QStringLiteral("〒100-0001")).x, 25, kTolerance);
+}
+
+TEST_F(PrintJobsTest, DataSheetPrintsTheFieldsUnderTheirNamesWithOrWithoutFrames) {
+    writeRecords(1);
+    start();
+    book.select(QStringLiteral("■  名前00"));
+    book.type(Record::Data1, QStringLiteral("A-12"));
+    book.dialogs.type(QStringLiteral("会員番号"));
+    book.book().dataFieldNames().SetDataFieldName(addressbook::window::design::label::kFirstData);
+    whenDialogShown();
+    jobs().PrintDataSheet();
+
+    ASSERT_EQ(book.surface.jobs().size(), 1);
+    EXPECT_TRUE(book.surface.jobs()[0].a4);
+    EXPECT_NEAR(book.surface.text(QStringLiteral("住　　　所")).x, 16, kTolerance);
+    EXPECT_NEAR(book.surface.text(QStringLiteral("東京都千代田区千代田1-1")).x, 45, kTolerance);
+    const Text name = book.surface.text(QStringLiteral("会員番号"));
+    EXPECT_NEAR(name.x, 16, kTolerance);
+    EXPECT_EQ(book.surface.text(QStringLiteral("：A-12")).y, name.y);
+    EXPECT_FALSE(book.surface.lines().isEmpty());
+
+    book.surface.clear();
+    page().CheckDPOp->setChecked(true);
+    whenDialogShown();
+    jobs().PrintDataSheet();
+    EXPECT_FALSE(book.surface.texts().isEmpty());
+    EXPECT_TRUE(book.surface.lines().isEmpty());
+}
+
+TEST_F(PrintJobsTest, LongMemoIsCutAtNoLessThanFivePoints) {
+    writeRecords(1);
+    start();
+    book.select(QStringLiteral("■  名前00"));
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines.append(QStringLiteral("メモの行%1").arg(i));
+    book.type(Record::Memo1, lines.join("\r\n"));
+    whenDialogShown();
+    jobs().PrintDataSheet();
+
+    const QStringList printed = book.surface.textStrings();
+    const qsizetype cut = printed.indexOf(QStringLiteral("　　　～以下略～　　　"));
+    ASSERT_GE(cut, 0);
+    EXPECT_EQ(book.surface.texts()[cut].size, 5);
+    EXPECT_EQ(book.surface.texts()[cut - 1].size, 5);
+    EXPECT_FALSE(printed.contains(QStringLiteral("メモの行299")));
+    EXPECT_EQ(printed.at(cut + 1), QStringLiteral("メ　モ 2"));
+}
+
+class ListThroughFormTest : public PrintJobsTest {
+  protected:
+    // Records per page: 55.04 mm over the line height of the printing font at 10 points.
+    int perPage() {
+        const platform::printing::FontTextMeasurer measurer;
+        const QString font = book.program().settingsPage().printSettings().fontName;
+        return int(std::lround(55.04 / measurer.lineHeight(font, 10)));
+    }
+    QStringList headers() const {
+        QStringList found;
+        for (const QString& text : book.surface.textStrings())
+            if (text.endsWith(QStringLiteral(")ページ"))) found.append(text);
+        return found;
+    }
+};
+
+TEST_F(ListThroughFormTest, PagesBreakOnlyForAFurtherRecord) {
+    start();
+    const int p = perPage();
+    ASSERT_GT(p, 1);
+    const QString group = book.form().ComboG->currentText();
+    struct Case {
+        int records;
+        QStringList headers;
+    } cases[] = {{p, {"\t\t" + group + QStringLiteral("     (1)ページ")}},
+                 {p + 1,
+                  {"\t\t" + group + QStringLiteral("     (1)ページ"),
+                   "\t\t" + group + QStringLiteral("     (2)ページ")}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.records);
+        writeRecords(c.records);
+        book.surface.clear();
+        whenDialogShown();
+        jobs().PrintRecordList(PrintSelection::CheckedRecords);
+        ASSERT_EQ(book.surface.jobs().size(), 1);
+        EXPECT_EQ(book.surface.jobs()[0].pages, int(c.headers.size()));
+        EXPECT_EQ(headers(), c.headers);
+    }
+    // The second page holds the one further record.
+    EXPECT_EQ(book.surface.text(QStringLiteral("名前%1 様").arg(p, 2, 10, QChar('0'))).page, 1);
+    EXPECT_FALSE(book.surface.lines().isEmpty());
+
+    book.surface.clear();
+    page().CheckDPOp->setChecked(true);
+    whenDialogShown();
+    jobs().PrintRecordList(PrintSelection::CheckedRecords);
+    EXPECT_TRUE(book.surface.lines().isEmpty());
+}
+
+TEST_F(ListThroughFormTest, SortedListGivesTheOrderAndItsMarks) {
+    writeRecords(3);
+    start();
+    // The sorted list as the sorter leaves it; its selection loads the record as the sorter's
+    // reaction does.
+    QListWidget& sorted = *book.form().ListNarabi;
+    sorted.addItems(
+        {QStringLiteral("■  名前02"), QStringLiteral("□  名前01"), QStringLiteral("■  名前00")});
+    sorted.show();
+    QObject::connect(&sorted, &QListWidget::currentTextChanged, [this](const QString& entry) {
+        if (!entry.isEmpty()) book.editing().LoadRecord(book.recordPath(0, entry));
+    });
+    book.form().printSelection = PrintSelection::CheckedSortedEntries;
+    whenDialogShown();
+    jobs().PrintRecordList(PrintSelection::CheckedSortedEntries);
+    const QStringList printed = book.surface.textStrings();
+    const qsizetype first = printed.indexOf(QStringLiteral("名前02 様"));
+    ASSERT_GE(first, 0);
+    EXPECT_LT(first, printed.indexOf(QStringLiteral("名前00 様")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("名前01 様")));
+}
+
+TEST_F(PrintJobsTest, PrinterChoiceIsKeptForTheRunAndTheNextOne) {
+    writeRecords(1);
+    start();
+    book.select(QStringLiteral("■  名前00"));
+    // First use: the default printer, remembered at once; a changed choice that is cancelled
+    // prints nothing but is kept.
+    book.dialogs.type("1");
+    whenDialogShown([this](FormPrt& dialog) {
+        EXPECT_EQ(dialog.ComboPrt->currentText(), "Home");
+        EXPECT_EQ(choiceBytes(), QByteArray("Home\r\n\r\n\r\n\r\n\r\n"));
+        dialog.ComboPrt->setCurrentIndex(dialog.ComboPrt->findText("Office"));
+        dialog.CommandPrt[1]->click();
+    });
+    jobs().PrintLabelSheet();
+    EXPECT_TRUE(book.surface.jobs().isEmpty());
+    EXPECT_EQ(book.printers.currentPrinterName(), "Office");
+    EXPECT_EQ(choiceBytes(), QByteArray("Office\r\n\r\n\r\n\r\n\r\n"));
+
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    EXPECT_EQ(book.printers.currentPrinterName(), "Home");
+    whenDialogShown([](FormPrt& dialog) {
+        EXPECT_EQ(dialog.ComboPrt->currentText(), "Office");
+        dialog.CommandPrt[0]->click();
+    });
+    jobs().PrintDataSheet();
+    ASSERT_EQ(book.surface.jobs().size(), 1);
+    EXPECT_EQ(book.surface.jobs()[0].output.printerName, "Office");
+    EXPECT_TRUE(book.dialogs.allAnswersUsed());
+}
+
+TEST_F(PrintJobsTest, LabelsAndListReachAPrintQueue) {
+    testsupport::CupsScheduler cups;
+    if (const QString why = cups.start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    book.printDevices = {};
+    writeRecords(13);
+    start();
+    book.form().printSelection = PrintSelection::CheckedRecords;
+    whenDialogShown([](FormPrt& dialog) {
+        EXPECT_EQ(dialog.ComboPrt->currentText(), testsupport::CupsScheduler::kQueue);
+        dialog.CommandPrt[0]->click();
+    });
+    jobs().PrintLabelSheet();
+    whenDialogShown();
+    jobs().PrintRecordList(PrintSelection::CheckedRecords);
+
+    const QStringList documents = cups.completedJobDocuments(2);
+    ASSERT_EQ(documents.size(), 2) << "the jobs did not complete";
+    EXPECT_EQ(testsupport::PdfPageCount(documents[0]), 2);
+    EXPECT_EQ(testsupport::PdfPageCount(documents[1]), 1);
+}
+
+TEST_F(PrintJobsTest, TheEntryForPdfFilesSavesTheLabelsInPlace) {
+    book.printDevices.surface = nullptr;
+    writeRecords(1);
+    start();
+    book.select(QStringLiteral("■  名前00"));
+    const QString pdf = book.temp.file(QStringLiteral("ラベル.pdf"));
+    book.dialogs.type(QStringLiteral("３"));
+    whenDialogShown([](FormPrt& dialog) {
+        dialog.ComboPrt->setCurrentIndex(dialog.ComboPrt->findText(FormPrt::kPdfEntry));
+        dialog.CommandPrt[0]->click();
+    });
+    book.dialogs.chooseFile(pdf);
+    jobs().PrintLabelSheet();
+
+    const auto words = testsupport::ReadPdfWords(pdf);
+    if (!words) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+    ASSERT_FALSE(words->isEmpty());
+    // The printable area of a PDF page starts at its margin corner.
+    QPrinter reference(QPrinter::HighResolution);
+    reference.setOutputFormat(QPrinter::PdfFormat);
+    const QPointF corner = reference.pageRect(QPrinter::Millimeter).topLeft();
+    const testsupport::PdfWord postal = words->first();
+    EXPECT_EQ(postal.text, QStringLiteral("〒100-0001"));
+    EXPECT_NEAR(postal.left, corner.x() + 25.3, 0.5);
+    EXPECT_NEAR(postal.top, corner.y() + 67.6, 0.5);
+    const auto name = std::find_if(words->begin(), words->end(), [](const auto& word) {
+        return word.text == QStringLiteral("名前00");
+    });
+    ASSERT_NE(name, words->end());
+    EXPECT_NEAR(name->left, corner.x() + 25.3, 0.5);
+    EXPECT_NEAR(name->top, corner.y() + 67.6 + 4 * 42.3 / 8, 0.5);
+}
+
+}  // namespace
