@@ -10,6 +10,10 @@ namespace addressbook::exchange {
 // The maker's home page, opened when the user agrees to install a missing program.
 inline const QString kMakerHomePage = QStringLiteral("https://www.kumohane.jp/");
 
+// Asks whether a missing program is to be installed and opens the maker's home page on Yes.
+void OfferInstallation(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,
+                       const platform::dialogs::Message& offer);
+
 // Makes the program folder current and starts the converter there without an argument; when it
 // is missing, offers its installation and opens the maker's home page on Yes.
 void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,

@@ -2,11 +2,13 @@
 
 #include <QStringList>
 
+#include "addressbook/exchange/CompanionExchange.h"
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
 #include "addressbook/window/AddressBook.h"
+#include "platform/messaging/LocalSocketChannel.h"
 
 namespace addressbook {
 
@@ -25,9 +27,11 @@ class AddressBookProgram {
     printing::SettingsPage& settingsPage() { return *settingsPage_; }
     printing::SettingsHost& settingsHost() { return settingsHost_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+    exchange::CompanionExchange& exchange() { return exchange_; }
 
   private:
     void addCommands();
+    void wireExchange(const QStringList& arguments);
 
     window::AddressBook window_;
     FormSettingsHost settingsHost_;
@@ -35,6 +39,9 @@ class AddressBookProgram {
     printing::SettingsPage* settingsPage_;
     finding::CheckMarks checkMarks_;
     Lifecycle lifecycle_;
+    // The key-message channel of the main window, in the user's runtime folder.
+    platform::messaging::LocalSocketChannel channel_;
+    exchange::CompanionExchange exchange_;
 };
 
 }  // namespace addressbook

@@ -9,6 +9,7 @@
 #include "addressbook/program/AddressBookProgram.h"
 #include "store/Record.h"
 #include "tests/support/FakeSystemShell.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,7 +29,8 @@ namespace testsupport {
 //   EXPECT_EQ(book.files(0), QStringList{...});
 //
 // The data root is the shell's drive root, the work folder lies in its application-data
-// folder; the form is shown (offscreen) so that focus and keys behave as on screen.
+// folder, the key-message sockets lie in `runtimeFolder`; the form is shown (offscreen) so that
+// focus and keys behave as on screen.
 class AddressBookFixture {
   public:
     AddressBookFixture();
@@ -74,8 +76,11 @@ class AddressBookFixture {
     FakeSystemShell shell;
     ScriptedDialogs dialogs;
     QString lockFilePath;
+    // The key-message sockets of this address book, and of the companions a test starts.
+    QString runtimeFolder;
 
   private:
+    ScopedVariable runtime_;
     std::unique_ptr<addressbook::AddressBookProgram> program_;
 };
 
