@@ -43,17 +43,17 @@ CalendarHandOff::CalendarHandOff(window::Form1& form, const window::AppContext& 
     palette.setColor(QPalette::Window, kBarColour);
     background->setPalette(palette);
     form_.registerTitleBar(window::design::titleBar::kSelectionBar, background);
-    form_.createCommandButton(button::kCalendarSend, PictureSelect, TwipsRect(120, 120, 720, 720),
+    form_.createCommandButton(button::kToCalendar, PictureSelect, TwipsRect(120, 120, 720, 720),
                               QStringLiteral("右ボタンでクリックすると連続して登録できます"),
                               QStringLiteral("x-office-calendar-symbolic"),
                               QStringLiteral("ソラメへ"));
-    form_.createCommandButton(button::kSelectionClose, PictureSelect, TwipsRect(960, 120, 720, 720),
+    form_.createCommandButton(button::kBarClose, PictureSelect, TwipsRect(960, 120, 720, 720),
                               QStringLiteral("閉じる"), QStringLiteral("window-close-symbolic"),
                               QStringLiteral("閉じる"));
     PictureSelect->hide();
-    toolbar.setCommand(button::kCalendarSend,
+    toolbar.setCommand(button::kToCalendar,
                        [this](Qt::MouseButton pressed) { SendToCalendar(pressed); });
-    toolbar.setCommand(button::kSelectionClose, [this](Qt::MouseButton) { PictureSelect->hide(); });
+    toolbar.setCommand(button::kBarClose, [this](Qt::MouseButton) { PictureSelect->hide(); });
 }
 
 void CalendarHandOff::OpenSelectionBar(const QString& requester) {
@@ -62,7 +62,7 @@ void CalendarHandOff::OpenSelectionBar(const QString& requester) {
     form_.LabelVVer(window::design::titleBar::kSelectionBar)->setGeometry(PictureSelect->rect());
     PictureSelect->show();
     PictureSelect->raise();
-    form_.CommandOp(button::kCalendarSend)->setProperty(kTagProperty, requester);
+    form_.CommandOp(button::kToCalendar)->setProperty(kTagProperty, requester);
     form_.showNormal();
 }
 
@@ -86,7 +86,7 @@ void CalendarHandOff::SendToCalendar(Qt::MouseButton button) {
     if (button != Qt::RightButton) PictureSelect->hide();
 
     const QString requester =
-        form_.CommandOp(button::kCalendarSend)->property(kTagProperty).toString();
+        form_.CommandOp(button::kToCalendar)->property(kTagProperty).toString();
     if (requester.isEmpty()) {
         if (offerWhenMissing(kCalendarProgram)) return;
         if (!startCalendar(kCalendarProgram) || !askToSend()) return;
