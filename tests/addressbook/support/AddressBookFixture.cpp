@@ -18,11 +18,7 @@ using platform::system::JoinPath;
 
 AddressBookFixture::AddressBookFixture()
     : shell(temp.file(QStringLiteral("root"))),
-      lockFilePath(temp.file(QStringLiteral("rupina.lock"))),
-      runtimeFolder(temp.file(QStringLiteral("runtime"))),
-      runtime_("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder)) {
-    QDir().mkpath(runtimeFolder);
-}
+      lockFilePath(temp.file(QStringLiteral("rupina.lock"))) {}
 
 AddressBookFixture::~AddressBookFixture() = default;
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -77,10 +80,12 @@ class AddressBookFixture {
     ScriptedDialogs dialogs;
     QString lockFilePath;
     // The key-message sockets of this address book, and of the companions a test starts.
-    QString runtimeFolder;
+    QString runtimeFolder() const { return runtimeDir_.path(); }
 
   private:
-    ScopedVariable runtime_;
+    // A short path, so that socket paths stay within the system's limit.
+    QTemporaryDir runtimeDir_{QDir::tempPath() + QStringLiteral("/kmsg-XXXXXX")};
+    ScopedVariable runtime_{"XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path())};
     std::unique_ptr<addressbook::AddressBookProgram> program_;
 };
 
