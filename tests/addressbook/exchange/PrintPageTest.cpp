@@ -334,3 +334,60 @@ TEST_F(PrintPage, TheDeliveryNoteEntryBringsTheProgramForwardAndSendsItTheKeyMes
 }
 
 }  // namespace
+
+namespace {
+
+// The print jobs as the print page starts them, with the selection each one found.
+class RecordingPrintJobs : public addressbook::window::PrintJobs {
+  public:
+    explicit RecordingPrintJobs(const addressbook::window::Form1& form) : form_(form) {}
+    void PrintLabelSheet() override { record("label sheet"); }
+    void PrintA4Address() override { record("A4 address"); }
+    void PrintDataSheet() override { record("data sheet"); }
+    void PrintRecordList(PrintSelection selection) override {
+        record("list " + addressbook::window::PrintSelectionText(selection));
+    }
+    QStringList calls;
+
+  private:
+    void record(const QString& job) {
+        calls.append(job + " @" + addressbook::window::PrintSelectionText(form_.printSelection));
+    }
+    const addressbook::window::Form1& form_;
+};
+
+// A print page of its own on a main window, with recording print jobs.
+TEST(PrintPageJobs, InternalEntriesRunThePrintJobsWithTheSelection) {
+    AddressBookFixture fixture;
+    ASSERT_EQ(fixture.start(), StartUpResult::Running);
+    addressbook::window::AddressBook& book = fixture.book();
+    RecordingPrintJobs jobs(book.form());
+    platform::messaging::LocalSocketChannel channel;
+    addressbook::exchange::IncomingData incoming(book.form(), book.context(), book.recordList(),
+                                                 book.editing());
+    PrintMenu menu(book.form(), book.context(), book.recordList(), book.visibleList(),
+                   book.editing(), book.toolbar(), jobs, channel, incoming);
+    const struct {
+        int index;
+        Answer answer;
+        const char* call;
+    } rows[] = {
+        {5, Answer::Yes, "A4 address @1"},   {18, Answer::No, "label sheet @0"},
+        {18, Answer::Yes, "label sheet @1"}, {19, Answer::No, "data sheet @0"},
+        {19, Answer::Yes, "list 1 @1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.call);
+        jobs.calls.clear();
+        fixture.dialogs.clear();
+        menu.ShowPage();
+        fixture.dialogs.answer(row.answer);
+        menu.RunPrintMenuEntry(row.index, Qt::LeftButton);
+        EXPECT_EQ(jobs.calls, QStringList{row.call});
+        // Printing inside the program offers no installation.
+        EXPECT_EQ(fixture.dialogs.messages().size(), 1);
+        EXPECT_FALSE(menu.PictureN->isVisible());
+    }
+}
+
+}  // namespace
