@@ -10,6 +10,12 @@ namespace addressbook::exchange {
 using platform::system::JoinPath;
 using platform::system::ProgramFileName;
 
+void OfferInstallation(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,
+                       const platform::dialogs::Message& offer) {
+    if (dialogs.showMessage(offer) == platform::dialogs::Answer::Yes)
+        shell.openWithHandler(store::kMakerHomePage);
+}
+
 void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs,
                      const QString& caption) {
     const QString programFolder = shell.programFolder();
@@ -20,10 +26,10 @@ void LaunchConverter(platform::system::SystemShell& shell, platform::dialogs::Di
         return;
     }
     using namespace platform::dialogs;
-    const Answer answer = dialogs.showMessage(
+    OfferInstallation(
+        shell, dialogs,
         {QStringLiteral("トワロ をインストールする必要があります。\r\nインストールしますか？"),
          caption, MessageIcon::None, MessageButtons::YesNo, Answer::Yes});
-    if (answer == Answer::Yes) shell.openWithHandler(store::kMakerHomePage);
 }
 
 }  // namespace addressbook::exchange

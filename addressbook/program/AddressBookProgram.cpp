@@ -30,7 +30,8 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
       pictures_(window_.form(), window_.context(), window_.recordList(), window_.editing()),
       printJobs_(window_, *settingsPage_, printDevices),
       lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
-                 *settingsPage_, settingsHost_) {
+                 *settingsPage_, settingsHost_),
+      exchange_(window_, printJobs_, channel_) {
     window::RecordEditing& editing = window_.editing();
     QObject::connect(settingsPage_->CheckAutoSave, &QCheckBox::toggled,
                      [&editing](bool autoSaveOff) { editing.setAutoSave(!autoSaveOff); });
@@ -41,6 +42,7 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
     addFinding();
     addMailCommands();
     connectLayout();
+    wireExchange(arguments);
 }
 
 StartUpResult AddressBookProgram::StartUp() {
@@ -115,6 +117,19 @@ void AddressBookProgram::connectLayout() {
         });
     QObject::connect(&layout, &window::WindowLayout::pagesResized, settingsPage_,
                      &printing::SettingsPage::LayOutPage);
+}
+
+// The window receives key messages from the single-instance check to the start of shutdown,
+// and takes a handed-over record at start-up when a companion program started it for that.
+void AddressBookProgram::wireExchange(const QStringList& arguments) {
+    exchange::MessageHook& hook = exchange_.hook();
+    QObject::connect(&lifecycle_, &Lifecycle::instanceClaimed,
+                     [&hook] { hook.InstallMessageHook(); });
+    QObject::connect(&lifecycle_, &Lifecycle::shuttingDown, [&hook] { hook.RemoveMessageHook(); });
+    if (arguments.join(u' ') != QStringLiteral("kapp5")) return;
+    exchange::IncomingData& incoming = exchange_.incoming();
+    QObject::connect(&lifecycle_, &Lifecycle::started,
+                     [&incoming] { incoming.ReadIncomingRecord(); });
 }
 
 }  // namespace addressbook

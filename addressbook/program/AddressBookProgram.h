@@ -2,20 +2,22 @@
 
 #include <QStringList>
 
+#include "addressbook/exchange/CompanionExchange.h"
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/finding/ConditionCheck.h"
 #include "addressbook/finding/KeywordSearch.h"
 #include "addressbook/finding/RecordHistory.h"
 #include "addressbook/finding/RecordSorter.h"
+#include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/mail/FieldLinks.h"
 #include "addressbook/mail/RecordMail.h"
-#include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/pictures/RecordPictures.h"
 #include "addressbook/printing/FormPrintJobs.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
 #include "addressbook/window/AddressBook.h"
+#include "platform/messaging/LocalSocketChannel.h"
 
 namespace addressbook {
 
@@ -45,11 +47,14 @@ class AddressBookProgram {
     // The print jobs that the print page starts.
     window::PrintJobs& printJobs() { return printJobs_; }
 
+    exchange::CompanionExchange& exchange() { return exchange_; }
+
   private:
     void addCommands();
     void addFinding();
     void addMailCommands();
     void connectLayout();
+    void wireExchange(const QStringList& arguments);
 
     window::AddressBook window_;
     finding::RecordSorter sorter_;
@@ -66,6 +71,9 @@ class AddressBookProgram {
     pictures::RecordPictures pictures_;
     printing::FormPrintJobs printJobs_;
     Lifecycle lifecycle_;
+    // The key-message channel of the main window, in the user's runtime folder.
+    platform::messaging::LocalSocketChannel channel_;
+    exchange::CompanionExchange exchange_;
 };
 
 }  // namespace addressbook

@@ -59,6 +59,7 @@ Lifecycle::~Lifecycle() = default;
 StartUpResult Lifecycle::StartUp() {
     instanceLock_ = std::make_unique<platform::system::SingleInstanceLock>(context_.lockFilePath);
     if (!instanceLock_->tryAcquire()) return StartUpResult::AnotherCopyRunning;
+    emit instanceClaimed();
 
     const store::FolderResult workFolder = store::ResolveWorkFolder(context_.shell);
     if (!workFolder.ok()) {
@@ -106,6 +107,7 @@ StartUpResult Lifecycle::StartUp() {
     // The field lists carry the names the settings file gave the data fields.
     dataFieldNames_.RebuildFieldLists();
     started_ = true;
+    emit started();
     return StartUpResult::Running;
 }
 
@@ -125,6 +127,7 @@ void Lifecycle::reportFolderFailure(const QString& error) {
 void Lifecycle::ShutDown() {
     if (!started_ || shutDown_) return;
     shutDown_ = true;
+    emit shuttingDown();
     if (!groupNames_.SaveGroupNames())
         context_.dialogs.warn(QStringLiteral("グループ名称を保存できませんでした。\r\n%1")
                                   .arg(store::DataPath(context_.dataRoot, store::kGroupNamesFile)),

@@ -45,6 +45,14 @@ class Lifecycle : public QObject {
     // Runs on every close request of the main window, once.
     void ShutDown();
 
+  signals:
+    // This copy is the only one running: the window may start receiving key messages.
+    void instanceClaimed();
+    // The folders, group names and settings are in place; the window is about to be shown.
+    void started();
+    // The first step of the shutdown sequence.
+    void shuttingDown();
+
   private:
     void prepareControls();
     void reportFolderFailure(const QString& error);

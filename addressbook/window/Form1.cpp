@@ -200,6 +200,10 @@ void Form1::addPage(QWidget* page, const QString& name) {
     pages_.append(page);
 }
 
+void Form1::hidePages() {
+    for (QWidget* page : pages_) page->hide();
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     emit closing();
     event->accept();
@@ -353,6 +357,10 @@ void Form1::createNameFields() {
     LabelName2->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     LabelName2->adjustSize();
     LabelName2->hide();
+
+    LabelSEND = new QLabel(QStringLiteral("SEND"), this);
+    LabelSEND->setObjectName(QStringLiteral("LabelSEND"));
+    LabelSEND->hide();
 }
 
 void Form1::createRecordSheet() {

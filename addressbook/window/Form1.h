@@ -85,6 +85,7 @@ class Form1 : public QWidget {
     // that owns it builds it on the form, and the form keeps it hidden until it is shown.
     void addPage(QWidget* page, const QString& name);
     const QList<QWidget*>& pages() const { return pages_; }
+    void hidePages();
 
     // The sorted list is shown in place of the record list while a sort is active.
     bool sortedListShown() const;
@@ -114,6 +115,8 @@ class Form1 : public QWidget {
     // The field choices of the sort panel and of the condition check panel.
     QComboBox* ComboNarabi = nullptr;
     QComboBox* ComboSearchCheck = nullptr;
+    // The hidden label a received key message is put into; "SEND" at rest.
+    QLabel* LabelSEND = nullptr;
     // The records the print page chose for the print jobs and companion programs.
     PrintSelection printSelection = PrintSelection::ShownRecord;
     // Where the last address label was drawn.

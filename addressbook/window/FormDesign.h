@@ -8,6 +8,7 @@ namespace addressbook::window::design {
 namespace button {
 inline constexpr int kConverter = 3;      // settings page: the converter
 inline constexpr int kSettingsBack = 4;   // settings page: back to the record
+inline constexpr int kPrintBack = 5;      // print page: back to the record
 inline constexpr int kSettings = 6;       // toolbar: the settings page
 inline constexpr int kClear = 8;          // toolbar: a new, empty record
 inline constexpr int kCopy = 9;           // toolbar: the record to the clipboard
@@ -22,6 +23,8 @@ inline constexpr int kOpenUrl = 22;       // beside the web address
 inline constexpr int kGroupMenu = 23;     // beside the group box
 inline constexpr int kMemoToTop = 25;     // memo 1 to the top of memo 2
 inline constexpr int kMemoToBottom = 26;  // memo 1 to the bottom of memo 2
+inline constexpr int kToCalendar = 27;    // selection bar: the record to the calendar
+inline constexpr int kBarClose = 28;      // selection bar: close it
 inline constexpr int kCheckMenu = 50;     // toolbar: the check menu
 inline constexpr int kManual = 60;        // toolbar: the manual
 inline constexpr int kHomePage = 61;      // toolbar: the maker's home page
@@ -47,12 +50,15 @@ inline constexpr int kToolbar = 0;
 inline constexpr int kSettingsPage = 2;
 inline constexpr int kRecordSheet = 8;
 inline constexpr int kMemoPanel = 11;
+inline constexpr int kPrintPage = 20;
 }  // namespace shape
 
 // The title bars `LabelVVer(n)`.
 namespace titleBar {
 inline constexpr int kMainWindow = 0;
+inline constexpr int kPrintPage = 1;
 inline constexpr int kSettingsPage = 2;
+inline constexpr int kSelectionBar = 3;
 }  // namespace titleBar
 
 // The field labels `Label1(13)` to `Label1(22)` carry the names of data 1 to data 10.

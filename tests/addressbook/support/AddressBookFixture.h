@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -11,6 +14,7 @@
 #include "tests/support/FakePrinterSystem.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/RecordingPageSurface.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,7 +34,8 @@ namespace testsupport {
 //   EXPECT_EQ(book.files(0), QStringList{...});
 //
 // The data root is the shell's drive root, the work folder lies in its application-data
-// folder; the form is shown (offscreen) so that focus and keys behave as on screen.
+// folder, the key-message sockets lie in `runtimeFolder`; the form is shown (offscreen) so that
+// focus and keys behave as on screen.
 class AddressBookFixture {
   public:
     AddressBookFixture();
@@ -82,8 +87,13 @@ class AddressBookFixture {
                                QStringLiteral("Home")};
     RecordingPageSurface surface;
     addressbook::printing::PrintDevices printDevices{&printers, &surface};
+    // The key-message sockets of this address book, and of the companions a test starts.
+    QString runtimeFolder() const { return runtimeDir_.path(); }
 
   private:
+    // A short path, so that socket paths stay within the system's limit.
+    QTemporaryDir runtimeDir_{QDir::tempPath() + QStringLiteral("/kmsg-XXXXXX")};
+    ScopedVariable runtime_{"XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path())};
     std::unique_ptr<addressbook::AddressBookProgram> program_;
 };
 

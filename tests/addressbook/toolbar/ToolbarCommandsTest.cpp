@@ -159,7 +159,8 @@ TEST_F(Toolbar, TheSettingsPageButtonsRunOnAnyMouseButtonReleasedOverThem) {
     click(button(6), Qt::LeftButton);
     EXPECT_EQ(button(3).toolTip(), "アドレスデータをインポート、エクスポートします");
     EXPECT_EQ(button(4).toolTip(), "戻る");
-    EXPECT_EQ(book.form().CommandOp(5), nullptr);
+    // 5 is the print page's back button.
+    EXPECT_NE(book.form().CommandOp(5)->parentWidget(), &book.program().settingsPage());
 
     // Released beside the button after pressing on it: nothing runs.
     const QPointF beside(-5, 5);

@@ -1,0 +1,135 @@
+#include "addressbook/exchange/CalendarHandOff.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "addressbook/exchange/CompanionLaunch.h"
+#include "addressbook/exchange/ExchangeFiles.h"
+#include "addressbook/exchange/KeyCommands.h"
+#include "addressbook/exchange/PrintMenuTable.h"
+#include "addressbook/window/AppContext.h"
+#include "addressbook/window/Form1.h"
+#include "addressbook/window/PictureButton.h"
+#include "addressbook/window/ToolbarCommands.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/messaging/MessageChannel.h"
+#include "platform/widgets/Twips.h"
+#include "store/DataFolders.h"
+
+namespace addressbook::exchange {
+namespace {
+
+using namespace platform::dialogs;
+using platform::widgets::TwipsRect;
+namespace button = window::design::button;
+
+// The send button keeps the caption of the window that asked here.
+constexpr char kTagProperty[] = "Tag";
+const QColor kBarColour(0xFF, 0xF0, 0xC0);
+
+}  // namespace
+
+CalendarHandOff::CalendarHandOff(window::Form1& form, const window::AppContext& context,
+                                 window::ToolbarCommands& toolbar,
+                                 platform::messaging::MessageChannel& channel)
+    : form_(form), context_(context), channel_(channel) {
+    PictureSelect = new QWidget(&form_);
+    PictureSelect->setObjectName(QStringLiteral("PictureSelect"));
+    auto* background = new QLabel(PictureSelect);
+    background->setObjectName(QStringLiteral("LabelVVer(3)"));
+    background->setAutoFillBackground(true);
+    QPalette palette = background->palette();
+    palette.setColor(QPalette::Window, kBarColour);
+    background->setPalette(palette);
+    form_.registerTitleBar(window::design::titleBar::kSelectionBar, background);
+    form_.createCommandButton(button::kToCalendar, PictureSelect, TwipsRect(120, 120, 720, 720),
+                              QStringLiteral("右ボタンでクリックすると連続して登録できます"),
+                              QStringLiteral("x-office-calendar-symbolic"),
+                              QStringLiteral("ソラメへ"));
+    form_.createCommandButton(button::kBarClose, PictureSelect, TwipsRect(960, 120, 720, 720),
+                              QStringLiteral("閉じる"), QStringLiteral("window-close-symbolic"),
+                              QStringLiteral("閉じる"));
+    PictureSelect->hide();
+    toolbar.setCommand(button::kToCalendar,
+                       [this](Qt::MouseButton pressed) { SendToCalendar(pressed); });
+    toolbar.setCommand(button::kBarClose, [this](Qt::MouseButton) { PictureSelect->hide(); });
+}
+
+void CalendarHandOff::OpenSelectionBar(const QString& requester) {
+    form_.hidePages();
+    PictureSelect->setGeometry(0, 0, form_.width(), form_.Label2->y());
+    form_.LabelVVer(window::design::titleBar::kSelectionBar)->setGeometry(PictureSelect->rect());
+    PictureSelect->show();
+    PictureSelect->raise();
+    form_.CommandOp(button::kToCalendar)->setProperty(kTagProperty, requester);
+    form_.showNormal();
+}
+
+void CalendarHandOff::OpenSelectionBarForAsker() {
+    const std::optional<QString> requester =
+        ReadFirstLine(store::WorkFilePath(context_.workFolder, kRequesterFile));
+    // Without the caption of the window that asked there is nobody to send to.
+    if (requester && !requester->isEmpty()) OpenSelectionBar(*requester);
+}
+
+void CalendarHandOff::SendToCalendar(Qt::MouseButton button) {
+    if (form_.ComboRireki->count() == 0) {
+        context_.dialogs.showMessage(
+            {QStringLiteral("画面左のリストから、ソラメに登録する氏名を選択してから、"
+                            "このボタンをクリックして下さい"),
+             window::kMainCaption});
+        return;
+    }
+    WriteSelectedRecord(store::WorkFilePath(context_.workFolder, kSelectedRecordFile),
+                        form_.ComboRireki->itemText(0));
+    if (button != Qt::RightButton) PictureSelect->hide();
+
+    const QString requester =
+        form_.CommandOp(button::kToCalendar)->property(kTagProperty).toString();
+    if (requester.isEmpty()) {
+        if (offerWhenMissing(kCalendarProgram)) return;
+        if (!startCalendar(kCalendarProgram) || !askToSend()) return;
+        if (!channel_.FindWindow(kCalendarCaption) && !startCalendar(kCalendarProgram)) return;
+        deliver(kCalendarCaption, button);
+    } else {
+        if (offerWhenMissing(kAskingCalendarProgram)) return;
+        if (!askToSend() || !channel_.FindWindow(requester)) return;
+        deliver(requester, button);
+    }
+}
+
+bool CalendarHandOff::offerWhenMissing(const QString& program) {
+    if (QFileInfo(PlainCommandLine(program, context_.shell.programFolder()).program).isFile())
+        return false;
+    OfferInstallation(context_.shell, context_.dialogs,
+                      {CalendarInstallOfferText(), kCalendarInstallOfferTitle,
+                       MessageIcon::Exclamation, MessageButtons::YesNo, Answer::Yes});
+    return true;
+}
+
+bool CalendarHandOff::startCalendar(const QString& program) {
+    const CommandLine line = PlainCommandLine(program, context_.shell.programFolder());
+    context_.shell.startProgram(line.program, line.arguments, line.workingFolder);
+    if (channel_.WaitForWindow(kCalendarCaption, kCalendarWindowWait)) return true;
+    context_.dialogs.showMessage({QStringLiteral("ソラメの画面が表示されませんでした。\r\n"
+                                                 "ソラメを起動してから、もう一度送ってください。"),
+                                  window::kMainCaption, MessageIcon::Exclamation});
+    return false;
+}
+
+bool CalendarHandOff::askToSend() {
+    return context_.dialogs.showMessage({QStringLiteral("ソラメにアドレスデータを送ります"),
+                                         QStringLiteral("アドレスデータを送る"), MessageIcon::None,
+                                         MessageButtons::OkCancel, Answer::Ok}) == Answer::Ok;
+}
+
+void CalendarHandOff::deliver(const QString& caption, Qt::MouseButton button) {
+    channel_.BringToFront(caption);
+    channel_.SendKeyMessage(caption, KeyMessageText(KeyStrokeOf(KeyCommand::TakeIncomingRecord)));
+    if (button != Qt::RightButton) return;
+    form_.raise();
+    form_.activateWindow();
+}
+
+}  // namespace addressbook::exchange

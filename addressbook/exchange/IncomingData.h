@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace addressbook::window {
+class Form1;
+class RecordEditing;
+class RecordList;
+struct AppContext;
+}  // namespace addressbook::window
+
+namespace addressbook::exchange {
+
+struct LookupResult;
+
+// What companion programs hand back through the work folder: a record ("add5r.sys"), the
+// result of the postal-code lookup ("ynoC.sys") and the record the calendar asks to be shown
+// ("pSelectCWreq.sys"). Missing or short files never stop anything: what a file lacks stays
+// empty or as it was.
+class IncomingData {
+  public:
+    IncomingData(window::Form1& form, const window::AppContext& context, window::RecordList& list,
+                 window::RecordEditing& editing);
+
+    // Fills the edit fields from "add5r.sys" as a new record, which only the save button
+    // stores; without the file the fields stay as they were.
+    void ReadIncomingRecord();
+    // The key command for a handed-over record: the pages close, the record list is read
+    // again and the record is taken.
+    void TakeIncomingRecord();
+    // Takes the lookup result into the postal code and address 1, asking before an address
+    // that holds the new one is replaced.
+    void TakeLookupResult();
+    // Takes the lookup result again, without a question.
+    void RereadLookupResult();
+    // Puts the history entry of "pSelectCWreq.sys" first into the history box and selects it,
+    // which shows its record.
+    void ShowRequestedRecord();
+
+  private:
+    enum class Replace { Ask, Always };
+    void putLookupResult(const LookupResult& result, Replace replace);
+    QString workFile(const QString& name) const;
+
+    window::Form1& form_;
+    const window::AppContext& context_;
+    window::RecordList& list_;
+    window::RecordEditing& editing_;
+};
+
+}  // namespace addressbook::exchange
