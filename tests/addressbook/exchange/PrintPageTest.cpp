@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "addressbook/exchange/CompanionExchange.h"
 #include "addressbook/exchange/CompanionLaunch.h"
 #include "addressbook/exchange/PrintMenuTable.h"
+#include "addressbook/printing/FormPrt.h"
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/PictureButton.h"
 #include "platform/messaging/LocalSocketChannel.h"
@@ -356,6 +358,23 @@ class RecordingPrintJobs : public addressbook::window::PrintJobs {
     }
     const addressbook::window::Form1& form_;
 };
+
+TEST_F(PrintPage, TheLabelEntryPrintsTheShownRecordOnTheChosenPrinter) {
+    book.dialogs.answer(Answer::No);  // not the checked records: the record on screen
+    book.dialogs.type(QStringLiteral("３"));
+    book.dialogs.handleModal([](QDialog& dialog) {
+        dynamic_cast<addressbook::printing::FormPrt&>(dialog).CommandPrt[0]->click();
+        return dialog.result();
+    });
+    Click(*menu().CommandNApp(18), Qt::LeftButton);
+    ASSERT_EQ(book.surface.jobs().size(), 1);
+    EXPECT_EQ(book.surface.jobs()[0].pages, 1);
+    EXPECT_EQ(book.surface.jobs()[0].output.printerName, "Home");
+    EXPECT_TRUE(book.surface.textStrings().contains(QStringLiteral("〒100-0001")));
+    EXPECT_EQ(workLines("add5.sys").value(0), "0\r");
+    EXPECT_FALSE(menu().PictureN->isVisible());
+    EXPECT_TRUE(book.dialogs.allAnswersUsed());
+}
 
 // A print page of its own on a main window, with recording print jobs.
 TEST(PrintPageJobs, InternalEntriesRunThePrintJobsWithTheSelection) {
