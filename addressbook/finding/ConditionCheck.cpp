@@ -17,6 +17,7 @@
 #include "addressbook/window/RecordList.h"
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
@@ -127,6 +128,8 @@ void ConditionCheck::RunConditionCheck() {
             const QString mark = checked ? store::kCheckedMark : store::kUncheckedMark;
             if (marks_.SetCheckMark(mark, entry) == MarkChange::Refused) refused.append(entry);
         }
+        // The renames are made lasting once, not one by one.
+        platform::text::SyncFileSystemOf(form_.FileG->path());
         list_.RefreshRecordCount();
         visibleList_.SortAgainIfShown();
         form_.PictureGSubMenu(kConditionPanel)->hide();

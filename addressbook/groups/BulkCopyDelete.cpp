@@ -101,6 +101,8 @@ void BulkCopyPanel::BulkCopy() {
     QStringList failed;
     for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0))
         if (!copyRecord(entry, source, target)) failed.append(entry);
+    // The copies were written without a sync each; one sync makes them all lasting.
+    platform::text::SyncFileSystemOf(store::GroupFolderPath(context_.dataRoot, target));
     form_.PictureGSubMenu(panel::kBulkCopy)->hide();
     if (failed.isEmpty())
         Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
@@ -160,6 +162,7 @@ void BulkDeletePanel::BulkDelete() {
             RemoveIfThere(store::PicturePath(context_.dataRoot, group, entry)) == FileStep::Refused;
         if (recordKept || pictureKept) failed.append(entry);
     }
+    platform::text::SyncFileSystemOf(form_.FileG->path());
     form_.PictureGSubMenu(panel::kBulkDelete)->hide();
     list_.RefreshRecordCount();
     form_.FileG->setFocus();

@@ -14,6 +14,7 @@
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordEditing.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
 #include "store/RecordName.h"
 
@@ -165,6 +166,8 @@ void HonorificTitles::ChangeTitles(int k) {
         }
     }
     editing_.ClearRecord();
+    // The records were written without a sync each; one sync makes them all lasting.
+    platform::text::SyncFileSystemOf(list.path());
     {
         // The editor is empty, so no entry stands for it.
         const QSignalBlocker quiet(list);

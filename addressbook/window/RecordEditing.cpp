@@ -168,7 +168,8 @@ void RecordEditing::writeRecord(Durability durability) {
 }
 
 void RecordEditing::syncAutoSavedRecord() {
-    if (unsyncedPath_.isEmpty()) return;
+    // Bulk work that walks the list under the busy pointer syncs once at its end instead.
+    if (unsyncedPath_.isEmpty() || BusyPointer::Shown(form_)) return;
     platform::text::SyncFile(unsyncedPath_);
     unsyncedPath_.clear();
 }
