@@ -8,12 +8,14 @@
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
 #include "platform/system/SingleInstanceLock.h"
+#include "platform/widgets/QuitWhenShown.h"
 
 using addressbook::AddressBookProgram;
 using addressbook::StartUpResult;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    platform::widgets::QuitWhenFirstShownIfAsked();
     platform::system::InstallJapaneseFontSubstitutions();
     platform::system::InstallQtJapaneseTranslation();
     platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));

@@ -126,6 +126,22 @@ void RefreshRecordCount(benchmark::State& state) {
     CountItems(state);
 }
 
+// Choosing the group in the address book's group box, as the user does, from another group:
+// the record list is pointed at its folder, read once and counted.
+void ChooseGroup(benchmark::State& state) {
+    QComboBox& groups = *Data().book->window().form().ComboG;
+    const int other = Group(state) == 0 ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        groups.setCurrentIndex(other);
+        state.ResumeTiming();
+        groups.setCurrentIndex(Group(state));
+    }
+    if (Data().book->window().form().FileG->count() != kGroupSizes[std::size_t(Group(state))])
+        state.SkipWithError("the record list does not hold the group's records");
+    CountItems(state);
+}
+
 // The converter's record list of the chosen group read again, with its counts and size.
 void RefreshGroupSummary(benchmark::State& state) {
     converter::Converter& program = *Data().converter;
@@ -146,6 +162,7 @@ BENCHMARK(ReadFolderEntries)->Apply(Groups);
 BENCHMARK(ReadDir)->Apply(Groups);
 BENCHMARK(ReadDirWithSizes)->Apply(Groups);
 BENCHMARK(RefreshRecordCount)->Apply(Groups);
+BENCHMARK(ChooseGroup)->Apply(Groups);
 BENCHMARK(RefreshGroupSummary)->Apply(Groups);
 
 }  // namespace

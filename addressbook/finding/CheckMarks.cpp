@@ -46,13 +46,12 @@ CheckMarks::CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs,
 }
 
 void CheckMarks::ToggleCheckMark() {
-    QListWidget& list = visibleList_.widget();
     const int position = visibleList_.selectedIndex();
     if (position < 0) {
         dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), form_.windowTitle());
         return;
     }
-    const QString entry = list.item(position)->text();
+    const QString entry = visibleList_.entry(position);
     if (!QFileInfo(form_.FileG->filePath(entry)).isFile()) {
         list_.RefreshRecordCount();
         return;
@@ -61,15 +60,16 @@ void CheckMarks::ToggleCheckMark() {
     const MarkChange change = renameToMark(entry, mark);
     list_.RefreshRecordCount();
 
-    if (&list == form_.FileG) {
+    if (!visibleList_.sortedListShown()) {
         // The list was read again without a selection: selecting the position loads whatever
         // record stands there now.
         form_.FileG->setFocus();
         form_.FileG->setSelectedIndex(position);
     } else {
         // The sorted list keeps its order; the entry takes its new name where it stands.
-        if (change == MarkChange::Renamed) list.item(position)->setText(mark + entry.mid(1));
-        list.setFocus();
+        QListWidget& sorted = *form_.ListNarabi;
+        if (change == MarkChange::Renamed) sorted.item(position)->setText(mark + entry.mid(1));
+        sorted.setFocus();
         // Selected afresh so that the record is loaded from its renamed file.
         visibleList_.selectAfresh(position);
     }

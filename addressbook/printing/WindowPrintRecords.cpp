@@ -1,6 +1,7 @@
 #include "addressbook/printing/WindowPrintRecords.h"
 
 #include <QComboBox>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -32,11 +33,11 @@ void WindowPrintRecords::forEachCheckedRecord(
     PrintList list, const std::function<void(const store::Record&)>& print) {
     window::Form1& form = window_.form();
     window::VisibleList& visible = window_.visibleList();
-    QListWidget& walked = list == PrintList::RecordList   ? *form.FileG
-                          : list == PrintList::SortedList ? *form.ListNarabi
-                                                          : visible.widget();
+    QAbstractItemView* walked = &visible.widget();
+    if (list == PrintList::RecordList) walked = form.FileG;
+    if (list == PrintList::SortedList) walked = form.ListNarabi;
     const window::RecordEditing& editing = window_.editing();
-    visible.walk(walked, store::IsCheckedFileName,
+    visible.walk(*walked, store::IsCheckedFileName,
                  [&](int, const QString&) { print(editing.recordOnScreen()); });
 }
 

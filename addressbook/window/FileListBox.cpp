@@ -1,5 +1,6 @@
 #include "addressbook/window/FileListBox.h"
 
+#include <QAbstractListModel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -8,45 +9,68 @@
 
 namespace addressbook::window {
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+// The file names of one folder listing, shown as they are.
+class RecordFileModel : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const QStringList& names() const { return names_; }
+    void setNames(QStringList names) {
+        beginResetModel();
+        names_ = std::move(names);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(names_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= names_.size()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return names_[index.row()];
+        return {};
+    }
+
+  private:
+    QStringList names_;
+};
+
+FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new RecordFileModel(this)) {
+    setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) emit entrySelected(row);
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) emit entrySelected(current.row());
+            });
 }
 
 void FileListBox::setPath(const QString& folder) {
     path_ = folder;
     const QSignalBlocker quiet(this);
-    clear();
+    model_->setNames({});
     refresh();
 }
 
 void FileListBox::refresh() {
     const QSignalBlocker quiet(this);
-    const QString selected = entry(currentRow());
-    clear();
-    addItems(store::ListRecordFiles(path_));
-    setCurrentRow(selected.isEmpty() ? -1 : indexOf(selected));
+    const QString selected = entry(selectedIndex());
+    model_->setNames(store::ListRecordFiles(path_));
+    setSelectedIndex(selected.isEmpty() ? -1 : indexOf(selected));
 }
 
-QStringList FileListBox::entries() const {
-    QStringList names;
-    names.reserve(count());
-    for (int row = 0; row < count(); ++row) names.append(item(row)->text());
-    return names;
-}
+QStringList FileListBox::entries() const { return model_->names(); }
 
-QString FileListBox::entry(int index) const {
-    const QListWidgetItem* entryItem = item(index);
-    return entryItem ? entryItem->text() : QString();
-}
+int FileListBox::count() const { return int(model_->names().size()); }
+
+QString FileListBox::entry(int index) const { return model_->names().value(index); }
 
 int FileListBox::indexOf(const QString& entryName) const {
-    for (int row = 0; row < count(); ++row)
-        if (item(row)->text() == entryName) return row;
-    return -1;
+    return int(model_->names().indexOf(entryName));
+}
+
+void FileListBox::setSelectedIndex(int index) {
+    selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 QString FileListBox::filePath(const QString& entryName) const {
@@ -59,22 +83,22 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
         emit rightButtonPressed(event->globalPosition().toPoint());
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void FileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && currentRow() >= 0)
-        emit entryDoubleClicked(currentRow());
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && selectedIndex() >= 0)
+        emit entryDoubleClicked(selectedIndex());
 }
 
 void FileListBox::focusInEvent(QFocusEvent* event) {
     // An item view makes its first entry current when it gets the focus with none selected;
     // here that would open a record nobody chose, so the list stays without a selection.
-    const int before = currentRow();
+    const int before = selectedIndex();
     const QSignalBlocker quiet(this);
-    QListWidget::focusInEvent(event);
-    if (before < 0 && currentRow() >= 0) setCurrentRow(-1);
+    QListView::focusInEvent(event);
+    if (before < 0 && selectedIndex() >= 0) setSelectedIndex(-1);
 }
 
 }  // namespace addressbook::window

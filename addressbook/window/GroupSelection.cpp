@@ -32,8 +32,9 @@ GroupSelection::GroupSelection(Form1& form, const AppContext& context, RecordLis
 
 void GroupSelection::SelectGroup() {
     list_.HideSmallPanels();
+    // Pointing the list at the folder reads it: the count line counts what was read.
     form_.FileG->setPath(list_.currentGroupFolder());
-    list_.RefreshRecordCount();
+    list_.WriteRecordCount();
     emit groupShown(list_.currentGroup());
 }
 

@@ -22,6 +22,10 @@ QString RecordList::currentGroupFolder() const {
 
 void RecordList::RefreshRecordCount() {
     form_.FileG->refresh();
+    WriteRecordCount();
+}
+
+void RecordList::WriteRecordCount() {
     int checked = 0;
     for (const QString& entry : form_.FileG->entries())
         if (store::IsCheckedFileName(entry)) ++checked;

@@ -18,6 +18,8 @@ class RecordList {
 
     // Reads the current group folder into the record list and writes the count line.
     void RefreshRecordCount();
+    // Writes the count line of the entries the record list holds, without reading the folder.
+    void WriteRecordCount();
     // Hides the six small panels over the list.
     void HideSmallPanels();
 

@@ -1,5 +1,6 @@
 #include "addressbook/window/VisibleList.h"
 
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -13,19 +14,28 @@ namespace addressbook::window {
 
 namespace {
 
-QStringList EntriesOf(const QListWidget& list) {
+QStringList EntriesOf(const QAbstractItemView& list) {
+    if (const auto* records = qobject_cast<const FileListBox*>(&list)) return records->entries();
+    const QAbstractItemModel& model = *list.model();
     QStringList names;
-    names.reserve(list.count());
-    for (int row = 0; row < list.count(); ++row) names.append(list.item(row)->text());
+    names.reserve(model.rowCount());
+    for (int row = 0; row < model.rowCount(); ++row)
+        names.append(model.index(row, 0).data().toString());
     return names;
 }
 
-void SelectAfresh(QListWidget& list, int index) {
+// Makes entry `index` the current and only selected one; an index outside the list leaves none.
+void SetCurrentRow(QAbstractItemView& list, int index) {
+    list.selectionModel()->setCurrentIndex(list.model()->index(index, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+}
+
+void SelectAfresh(QAbstractItemView& list, int index) {
     {
         const QSignalBlocker quiet(list);
-        list.setCurrentRow(-1);
+        SetCurrentRow(list, -1);
     }
-    list.setCurrentRow(index);
+    SetCurrentRow(list, index);
 }
 
 }  // namespace
@@ -34,16 +44,15 @@ VisibleList::VisibleList(Form1& form) : form_(form) {}
 
 bool VisibleList::sortedListShown() const { return form_.sortedListShown(); }
 
-QListWidget& VisibleList::widget() const {
+QAbstractItemView& VisibleList::widget() const {
     if (sortedListShown()) return *form_.ListNarabi;
     return *form_.FileG;
 }
 
-int VisibleList::count() const { return widget().count(); }
+int VisibleList::count() const { return widget().model()->rowCount(); }
 
 QString VisibleList::entry(int index) const {
-    const QListWidgetItem* item = widget().item(index);
-    return item ? item->text() : QString();
+    return widget().model()->index(index, 0).data().toString();
 }
 
 QStringList VisibleList::entries() const { return EntriesOf(widget()); }
@@ -55,11 +64,11 @@ QStringList VisibleList::checkedEntries() const {
     return checked;
 }
 
-int VisibleList::selectedIndex() const { return widget().currentRow(); }
+int VisibleList::selectedIndex() const { return widget().currentIndex().row(); }
 
 QString VisibleList::filePath(const QString& entry) const { return form_.FileG->filePath(entry); }
 
-void VisibleList::select(int index) { widget().setCurrentRow(index); }
+void VisibleList::select(int index) { SetCurrentRow(widget(), index); }
 
 void VisibleList::selectAfresh(int index) { SelectAfresh(widget(), index); }
 
@@ -68,7 +77,8 @@ void VisibleList::walk(const std::function<bool(const QString& entry)>& wanted,
     walk(widget(), wanted, visit);
 }
 
-void VisibleList::walk(QListWidget& list, const std::function<bool(const QString& entry)>& wanted,
+void VisibleList::walk(QAbstractItemView& list,
+                       const std::function<bool(const QString& entry)>& wanted,
                        const std::function<void(int index, const QString& entry)>& visit) {
     const BusyPointer busy(form_);
     const QStringList names = EntriesOf(list);

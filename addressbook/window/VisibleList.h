@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class QListWidget;
+class QAbstractItemView;
 
 namespace addressbook::window {
 
@@ -20,8 +20,8 @@ class VisibleList {
     explicit VisibleList(Form1& form);
 
     bool sortedListShown() const;
-    // The list widget that is shown.
-    QListWidget& widget() const;
+    // The list view that is shown.
+    QAbstractItemView& widget() const;
 
     int count() const;
     QString entry(int index) const;
@@ -45,7 +45,7 @@ class VisibleList {
     void walk(const std::function<bool(const QString& entry)>& wanted,
               const std::function<void(int index, const QString& entry)>& visit);
     // The same walk over `list`, the record list or the sorted list, whether it is shown or not.
-    void walk(QListWidget& list, const std::function<bool(const QString& entry)>& wanted,
+    void walk(QAbstractItemView& list, const std::function<bool(const QString& entry)>& wanted,
               const std::function<void(int index, const QString& entry)>& visit);
 
     // The sorter of the sorted list; none until the program wires one.

@@ -7,10 +7,13 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 #include "TextLines.h"
@@ -171,14 +174,26 @@ bool SyncFileSystemOf(const QString& path) {
 }
 
 void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age) {
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-age.count());
-    const QDir directory(folder);
-    const QFileInfoList files =
-        directory.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
-    for (const QFileInfo& file : files) {
-        if (kTemporaryName.match(file.fileName()).hasMatch() && file.lastModified() < before)
-            QFile::remove(file.absoluteFilePath());
+    // Read with the system's directory calls: a group folder holds tens of thousands of record
+    // files, and only the few hidden names need a look at their times.
+    const int folderFd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return;
+    DIR* entries = ::fdopendir(folderFd);
+    if (!entries) {
+        ::close(folderFd);
+        return;
     }
+    const std::int64_t before = QDateTime::currentSecsSinceEpoch() - age.count();
+    while (const dirent* entry = ::readdir(entries)) {
+        if (entry->d_name[0] != '.') continue;
+        if (!kTemporaryName.match(QFile::decodeName(entry->d_name)).hasMatch()) continue;
+        struct stat status {};
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_mtime < before)
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(entries);
 }
 
 }  // namespace platform::text

@@ -50,8 +50,8 @@ class CheckMarksTest : public ::testing::Test {
     }
 
     // Double-clicks an entry of a list as the user does: press, release, double-click, release.
-    void doubleClick(QListWidget& list, int row) {
-        const QPointF centre = list.visualItemRect(list.item(row)).center();
+    void doubleClick(QAbstractItemView& list, int row) {
+        const QPointF centre = list.visualRect(list.model()->index(row, 0)).center();
         const QPointF global = list.viewport()->mapToGlobal(centre);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                   QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {

@@ -213,7 +213,7 @@ TEST_F(RecordPicturesTest, DeletingAnImportedUnsavedPictureDeletesNoFile) {
     EXPECT_EQ(stored(), first);
 
     // The stored picture comes back with the record.
-    book.form().FileG->setCurrentRow(-1);
+    book.form().FileG->setSelectedIndex(-1);
     book.select(kYamada);
     EXPECT_TRUE(shown());
     // Deleting the stored picture removes its file.

@@ -172,7 +172,8 @@ TEST_F(PrintJobsTest, ThirteenMarkedRecordsGiveTwoPagesAndTheLastStaysOnScreen) 
     EXPECT_EQ(book.form().sheetPosition.row, 1);
     EXPECT_EQ(book.form().sheetPosition.column, 1);
     EXPECT_EQ(book.field(Record::Name1), QStringLiteral("名前12"));
-    EXPECT_EQ(book.form().FileG->currentItem()->text(), QStringLiteral("■  名前12"));
+    EXPECT_EQ(book.form().FileG->entry(book.form().FileG->selectedIndex()),
+              QStringLiteral("■  名前12"));
 }
 
 TEST_F(PrintJobsTest, LabelSizesAndTheExtraItemFollowTheSettingsPage) {

@@ -224,7 +224,7 @@ TEST_F(Toolbar, TheEditingButtonsActOnTheRecordOnScreen) {
     EXPECT_TRUE(book.editing().currentRecordPath().isEmpty());
     EXPECT_TRUE(book.form().Text1(Record::Name1)->hasFocus());
 
-    book.form().FileG->setCurrentRow(-1);
+    book.form().FileG->setSelectedIndex(-1);
     click(button(20), Qt::LeftButton);
     EXPECT_EQ(book.lastMessage(), Warning(QStringLiteral("削除するデータを選択して下さい")));
 }
