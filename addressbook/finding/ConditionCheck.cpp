@@ -119,7 +119,7 @@ void ConditionCheck::RunConditionCheck() {
         const QStringList entries = visibleList_.entries().mid(0, form_.FileG->count());
         const platform::system::FolderReader folder(visibleList_.folder());
         for (const QString& entry : entries) {
-            recordText_.clear();
+            recordText_.truncate(0);
             AppendWithoutSpaces(entry, recordText_);
             AppendWithoutSpaces(reader_.read(folder, entry), recordText_);
             const QString tested = ConditionFieldLine(recordText_, position);

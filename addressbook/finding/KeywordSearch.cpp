@@ -92,7 +92,7 @@ void KeywordSearch::FindNextRecord() {
             }
             ++examined;
             const QString entry = visibleList_.entry(position);
-            searchText_.clear();
+            searchText_.truncate(0);
             AppendWithoutSpacesAndBreaks(entry, searchText_);
             AppendWithoutSpacesAndBreaks(reader_.read(*folder, entry), searchText_);
             if (keyword.foundIn(searchText_)) {

@@ -9,7 +9,7 @@ bool IsSpace(QChar unit) { return unit == u' ' || unit == QChar(0x3000); }
 
 const QString& RecordTextReader::read(const platform::system::FolderReader& folder,
                                       const QString& name) {
-    text_.clear();
+    text_.truncate(0);
     if (folder.read(name, bytes_)) decoder_.decode(bytes_, text_);
     return text_;
 }

@@ -22,7 +22,7 @@ FolderReader::FolderReader(const QString& folder) : folder_(folder) {}
 FolderReader::~FolderReader() = default;
 
 bool FolderReader::read(const QString& name, QByteArray& bytes) const {
-    bytes.clear();
+    bytes.truncate(0);
     if (folder_.isEmpty()) return false;
     QFile file(JoinPath(folder_, name));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
@@ -60,7 +60,7 @@ bool ReadToEnd(int descriptor, QByteArray& bytes, qsizetype offset) {
 }  // namespace
 
 bool FolderReader::read(const QString& name, QByteArray& bytes) const {
-    bytes.clear();
+    bytes.truncate(0);
     if (descriptor_ < 0) return false;
     // O_NONBLOCK keeps a pipe or device of that name from holding the walk up; such entries
     // are refused after the fstat below.
@@ -76,7 +76,7 @@ bool FolderReader::read(const QString& name, QByteArray& bytes) const {
         read = ReadToEnd(file, bytes, 0);
     }
     ::close(file);
-    if (!read) bytes.clear();
+    if (!read) bytes.truncate(0);
     return read;
 }
 
