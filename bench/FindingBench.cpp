@@ -100,6 +100,18 @@ void FindNextAllGroups(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSearchGroups * kSearchGroupSize);
 }
 
+// The group moves of that search alone: each of the 60 groups entered once, as the search
+// enters them, without reading a record.
+void SwitchAllGroups(benchmark::State& state) {
+    Book& book = SearchBook();
+    QComboBox& groups = *book.program->window().form().ComboG;
+    groups.setCurrentIndex(0);
+    for (auto _ : state)
+        for (int move = 1; move <= kSearchGroups; ++move)
+            groups.setCurrentIndex(move % kSearchGroups);
+    state.SetItemsProcessed(state.iterations() * kSearchGroups);
+}
+
 // grep over the same folder tree: every file opened and scanned for the same bytes.
 void GrepAllGroups(benchmark::State& state) {
     const QString folder = SearchBook().dataFolder();
@@ -179,6 +191,7 @@ void ReadAndRenameLargeGroup(benchmark::State& state) {
 }
 
 BENCHMARK(FindNextAllGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchAllGroups)->Unit(benchmark::kMillisecond);
 BENCHMARK(GrepAllGroups)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAllGroups)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortLargeGroup)->Unit(benchmark::kMillisecond);

@@ -118,10 +118,11 @@ void ConditionCheck::RunConditionCheck() {
         editing_.setCurrentRecordPath(QString());
         editing_.ClearRecord();
         const QStringList entries = visibleList_.entries().mid(0, form_.FileG->count());
+        const platform::system::FolderReader folder(visibleList_.folder());
         for (const QString& entry : entries) {
-            recordText_.clear();
+            recordText_.truncate(0);
             AppendWithoutSpaces(entry, recordText_);
-            AppendWithoutSpaces(reader_.read(visibleList_.filePath(entry)), recordText_);
+            AppendWithoutSpaces(reader_.read(folder, entry), recordText_);
             const QString tested = ConditionFieldLine(recordText_, position);
             const bool checked = keyword.isEmpty() ? QString(tested).remove(u' ').isEmpty()
                                                    : keyword.foundIn(tested);

@@ -64,6 +64,8 @@ void KeywordSearch::FindNextRecord() {
         // Examined entries of a group, so that a list shorter than the starting position
         // still ends the walk.
         int examined = 0;
+        // The folder of the group being walked, opened again when the walk enters another.
+        std::optional<platform::system::FolderReader> folder(std::in_place, visibleList_.folder());
         while (true) {
             ++position;
             if (position >= visibleList_.count()) {
@@ -73,6 +75,7 @@ void KeywordSearch::FindNextRecord() {
                         groups.setCurrentIndex((groups.currentIndex() + 1) % groupCount);
                     } while (visibleList_.count() == 0 && groups.currentIndex() != startGroup);
                     examined = 0;
+                    folder.emplace(visibleList_.folder());
                 } else {
                     hasPosition = visibleList_.count() > 0;
                 }
@@ -89,9 +92,9 @@ void KeywordSearch::FindNextRecord() {
             }
             ++examined;
             const QString entry = visibleList_.entry(position);
-            searchText_.clear();
+            searchText_.truncate(0);
             AppendWithoutSpacesAndBreaks(entry, searchText_);
-            AppendWithoutSpacesAndBreaks(reader_.read(visibleList_.filePath(entry)), searchText_);
+            AppendWithoutSpacesAndBreaks(reader_.read(*folder, entry), searchText_);
             if (keyword.foundIn(searchText_)) {
                 found = position;
                 break;

@@ -202,8 +202,9 @@ void RecordSorter::SortRecords() {
     const bool numeric = numericSort();
     QStringList sortEntries;
     sortEntries.reserve(total);
+    const platform::system::FolderReader folder(form_.FileG->path());
     for (int i = 0; i < total; ++i) {
-        const QString& text = reader_.read(form_.FileG->filePath(entries[i]));
+        const QString& text = reader_.read(folder, entries[i]);
         const Record record = store::ParseRecordText(text);
         sortEntries.append(SortKey(record.fields[field], numeric) + kKeySeparator + entries[i]);
         setProgress(i, total, kKeyPhase);

@@ -1,7 +1,5 @@
 #include "addressbook/finding/RecordTextReader.h"
 
-#include <QFile>
-
 namespace addressbook::finding {
 namespace {
 
@@ -9,18 +7,10 @@ bool IsSpace(QChar unit) { return unit == u' ' || unit == QChar(0x3000); }
 
 }  // namespace
 
-const QString& RecordTextReader::read(const QString& path) {
-    text_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return text_;
-    const qint64 size = file.size();
-    bytes_.resize(size);
-    const qint64 got = size > 0 ? file.read(bytes_.data(), size) : 0;
-    if (got < 0) return text_;
-    bytes_.truncate(got);
-    // A file that grew since its size was taken is read to its end.
-    if (got == size && !file.atEnd()) bytes_ += file.readAll();
-    decoder_.decode(bytes_, text_);
+const QString& RecordTextReader::read(const platform::system::FolderReader& folder,
+                                      const QString& name) {
+    text_.truncate(0);
+    if (folder.read(name, bytes_)) decoder_.decode(bytes_, text_);
     return text_;
 }
 

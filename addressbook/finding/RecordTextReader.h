@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/system/FolderReader.h"
 #include "platform/text/Cp932.h"
 
 namespace addressbook::finding {
@@ -12,9 +13,9 @@ namespace addressbook::finding {
 // opening and reading them.
 class RecordTextReader {
   public:
-    // The whole text of the file; empty when it cannot be opened or read. The text stays valid
-    // until the next call.
-    const QString& read(const QString& path);
+    // The whole text of the file `name` of `folder`; empty when it cannot be opened or read.
+    // The text stays valid until the next call.
+    const QString& read(const platform::system::FolderReader& folder, const QString& name);
 
   private:
     platform::text::Cp932Decoder decoder_;

@@ -66,6 +66,8 @@ QStringList VisibleList::checkedEntries() const {
 
 int VisibleList::selectedIndex() const { return widget().currentIndex().row(); }
 
+QString VisibleList::folder() const { return form_.FileG->path(); }
+
 QString VisibleList::filePath(const QString& entry) const { return form_.FileG->filePath(entry); }
 
 void VisibleList::select(int index) { SetCurrentRow(widget(), index); }

@@ -30,6 +30,8 @@ class VisibleList {
     QStringList checkedEntries() const;
     // The selected position, -1 when no entry is selected.
     int selectedIndex() const;
+    // The current group folder, which holds the entries' files.
+    QString folder() const;
     // The file of an entry in the current group folder.
     QString filePath(const QString& entry) const;
 

@@ -148,7 +148,7 @@ Cp932Decoder::Cp932Decoder() : converter_(std::make_unique<Converter>()) {
 Cp932Decoder::~Cp932Decoder() = default;
 
 void Cp932Decoder::decode(QByteArrayView bytes, QString& text) const {
-    text.clear();
+    text.truncate(0);
     if (bytes.isEmpty()) return;
     UConverter* converter = converter_->converter.get();
     if (!converter) {

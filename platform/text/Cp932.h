@@ -39,7 +39,7 @@ class Cp932Decoder {
     Cp932Decoder(const Cp932Decoder&) = delete;
     Cp932Decoder& operator=(const Cp932Decoder&) = delete;
 
-    // Replaces `text` by the decoded bytes.
+    // Replaces `text` by the decoded bytes; its memory is kept for the next call.
     void decode(QByteArrayView bytes, QString& text) const;
 
   private:
