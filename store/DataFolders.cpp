@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/system/FolderFiles.h"
@@ -155,12 +156,16 @@ void AppendFoldedKey(const QString& name, std::u16string& keys) {
     }
 }
 
-// The first four code units of a key in one number, in the key's order (a shorter key is
-// padded with zeros, which no file name holds): most comparisons of the sort end there.
-std::uint64_t KeyPrefix(std::u16string_view key) {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 4; ++i) prefix = prefix << 16 | (i < key.size() ? key[i] : 0);
-    return prefix;
+// The first eight code units of a key in two numbers, in the key's order (a shorter key is
+// padded with zeros, which no file name holds): the mark, its spaces and the first letters of
+// the name, where most comparisons of the sort end.
+constexpr std::size_t kPrefixUnits = 8;
+
+std::pair<std::uint64_t, std::uint64_t> KeyPrefix(std::u16string_view key) {
+    std::uint64_t parts[2] = {0, 0};
+    for (std::size_t i = 0; i < kPrefixUnits; ++i)
+        parts[i / 4] = parts[i / 4] << 16 | (i < key.size() ? key[i] : 0);
+    return {parts[0], parts[1]};
 }
 
 // The names in listing order. The keys of all names lie in one buffer and the names are moved,
@@ -168,7 +173,7 @@ std::uint64_t KeyPrefix(std::u16string_view key) {
 // name's text in the sorted (scattered) order.
 QStringList SortedNames(QList<platform::system::FolderFile> files) {
     struct Keyed {
-        std::uint64_t prefix;
+        std::pair<std::uint64_t, std::uint64_t> prefix;
         std::size_t offset;
         std::size_t length;
         qsizetype file;
@@ -180,14 +185,16 @@ QStringList SortedNames(QList<platform::system::FolderFile> files) {
     for (qsizetype i = 0; i < files.size(); ++i) {
         const std::size_t offset = keys.size();
         AppendFoldedKey(files[i].name, keys);
-        keyed.push_back({0, offset, keys.size() - offset, i});
+        keyed.push_back({{}, offset, keys.size() - offset, i});
     }
     const std::u16string_view all(keys);
     for (Keyed& entry : keyed) entry.prefix = KeyPrefix(all.substr(entry.offset, entry.length));
     std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        const int ignoringCase =
-            all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
+        // Equal prefixes: both keys are as long as the prefix at least, or equally long.
+        const std::size_t skip = std::min({kPrefixUnits, a.length, b.length});
+        const int ignoringCase = all.substr(a.offset + skip, a.length - skip)
+                                     .compare(all.substr(b.offset + skip, b.length - skip));
         return ignoringCase != 0 ? ignoringCase < 0 : files.at(a.file).name < files.at(b.file).name;
     });
     QStringList names;
