@@ -67,15 +67,26 @@ void CountItems(benchmark::State& state) {
     state.SetLabel(std::to_string(kGroupSizes[std::size_t(Group(state))]) + " records");
 }
 
+bool ExportOnce(Fixture& data) {
+    converter::Form1& form = data.program->form();
+    const int opened = data.shell.openedDocuments();
+    emit form.Image1[1]->clicked();
+    form.CommandOutPut[0]->click();
+    return data.shell.openedDocuments() == opened + 1;
+}
+
 void ExportCsv(benchmark::State& state) {
     Fixture& data = Data();
-    converter::Form1& form = data.program->form();
-    form.ComboG->setCurrentIndex(Group(state));
+    data.program->form().ComboG->setCurrentIndex(Group(state));
+    // The first export of a group also rewrites its files of the old layout, once; a run of a
+    // single iteration (the largest group) would otherwise time that upgrade with the export.
+    static std::vector<bool> upgraded(kGroupSizes.size());
+    if (!upgraded[std::size_t(Group(state))]) {
+        upgraded[std::size_t(Group(state))] = true;
+        ExportOnce(data);
+    }
     for (auto _ : state) {
-        const int opened = data.shell.openedDocuments();
-        emit form.Image1[1]->clicked();
-        form.CommandOutPut[0]->click();
-        if (data.shell.openedDocuments() != opened + 1)
+        if (!ExportOnce(data))
             state.SkipWithError(
                 ("the export did not finish: " + data.dialogs.lastMessage().toStdString()).c_str());
     }

@@ -72,7 +72,8 @@ std::optional<QString> CsvExport::csvText() {
         std::optional<store::Record> record =
             ReadRecordForExport(platform::system::JoinPath(groups_.groupFolder(), entry));
         if (!record) return std::nullopt;
-        text += DataLine(*record) + kCrLf;
+        AppendDataLine(text, *record);
+        text += kCrLf;
     }
     return text;
 }

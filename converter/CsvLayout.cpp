@@ -8,29 +8,48 @@ namespace {
 // A quoted memo is followed by empty cells up to the width the spreadsheet layout expects.
 const QString kCommasAfterQuotedMemo = QStringLiteral(",,,,,,,,,,,,");
 
-QString Quoted(QString text) {
-    text.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + text + u'"';
+// Appends the text in double quotes, each of its double quotes doubled.
+void AppendQuoted(QString& line, QStringView text) {
+    line += u'"';
+    for (qsizetype at = 0;;) {
+        const qsizetype quote = text.indexOf(u'"', at);
+        if (quote < 0) {
+            line += text.sliced(at);
+            break;
+        }
+        line += text.sliced(at, quote + 1 - at);
+        line += u'"';
+        at = quote + 1;
+    }
+    line += u'"';
 }
 
 // A cell holding a double quote, a line break, a comma or a TAB is quoted, so that a
 // spreadsheet (and the import, which also takes TABs as separators) reads it as one cell; any
 // other cell is written as it is.
-QString Cell(const QString& text) {
+void AppendCell(QString& line, const QString& text) {
     for (QChar c : text) {
-        if (c == u'"' || c == u'\n' || c == u'\r' || c == u',' || c == u'\t') return Quoted(text);
+        if (c == u'"' || c == u'\n' || c == u'\r' || c == u',' || c == u'\t') {
+            AppendQuoted(line, text);
+            return;
+        }
     }
-    return text;
+    line += text;
 }
 
-QString MemoColumn(const store::Record& record) {
-    const QString memo1 = QString(record.fields[store::Record::Memo1]).remove(u'\r');
-    const QString memo2 = QString(record.fields[store::Record::Memo2]).remove(u'\r');
-    if (!memo2.isEmpty())
-        return Quoted(memo1 + u'\n' + store::kMemo2Marker + u'\n' + memo2) + kCommasAfterQuotedMemo;
-    if (record.fields[store::Record::Memo1].contains(QStringLiteral("\r\n")))
-        return Quoted(memo1) + kCommasAfterQuotedMemo;
-    return Cell(record.fields[store::Record::Memo1]);
+void AppendMemoColumn(QString& line, const store::Record& record) {
+    const QString& memo1 = record.fields[store::Record::Memo1];
+    const QString& memo2 = record.fields[store::Record::Memo2];
+    if (!memo2.isEmpty()) {
+        AppendQuoted(line, QString(memo1).remove(u'\r') + u'\n' + store::kMemo2Marker + u'\n' +
+                               QString(memo2).remove(u'\r'));
+        line += kCommasAfterQuotedMemo;
+    } else if (memo1.contains(QStringLiteral("\r\n"))) {
+        AppendQuoted(line, QString(memo1).remove(u'\r'));
+        line += kCommasAfterQuotedMemo;
+    } else {
+        AppendCell(line, memo1);
+    }
 }
 
 }  // namespace
@@ -52,11 +71,16 @@ QString HeaderLine() { return ColumnNames().join(u',') + u','; }
 
 QString DataLine(const store::Record& record) {
     QString line;
+    AppendDataLine(line, record);
+    return line;
+}
+
+void AppendDataLine(QString& text, const store::Record& record) {
     for (int field = 0; field < store::Record::Memo1; ++field) {
-        line += Cell(record.fields[field]);
-        line += u',';
+        AppendCell(text, record.fields[field]);
+        text += u',';
     }
-    return line + MemoColumn(record);
+    AppendMemoColumn(text, record);
 }
 
 }  // namespace converter

@@ -17,5 +17,7 @@ QString HeaderLine();
 // The CSV line of one record, without its line end: fields 0 to 20 each followed by ",", then
 // the memo column.
 QString DataLine(const store::Record& record);
+// Appends the data line of the record to the text.
+void AppendDataLine(QString& text, const store::Record& record);
 
 }  // namespace converter

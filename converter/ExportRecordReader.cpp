@@ -1,6 +1,7 @@
 #include "converter/ExportRecordReader.h"
 
 #include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
 #include "store/RecordFile.h"
 
 namespace converter {
@@ -26,21 +27,28 @@ void SplitMemo2(Record& record) {
     record.fields[Record::Memo2] = memo2;
 }
 
-Record ParseExportLines(const QStringList& lines) {
-    Record record;
-    const qsizetype count = lines.size();
-    for (int field = 0; field < kLinesBeforeHeader && field < count; ++field)
-        record.fields[field] = store::UnescapeCommas(lines[field]);
-    if (count <= kLinesBeforeHeader || lines[kLinesBeforeHeader] != store::kRecordHeader)
-        return record;
-    qsizetype next = kLinesBeforeHeader + 1;
-    for (int field = 12; field <= Record::Memo1 && next < count; ++field)
-        record.fields[field] = store::UnescapeCommas(lines[next++]);
+// Reads the record from the text of its file. False, with the record left incomplete, when the
+// file is short enough to be of the old layout (twelve lines at most).
+bool ParseExportText(QStringView text, Record& record) {
+    platform::text::LineCursor lines(text);
+    QStringView line;
+    int field = 0;
+    for (; field < kLinesBeforeHeader && lines.next(line); ++field)
+        record.fields[field] = store::UnescapeCommas(line);
+    if (field < kLinesBeforeHeader || !lines.next(line)) return false;
+    // A longer file without the header is not a record file this program wrote, and is exported
+    // without touching it.
+    if (line != store::kRecordHeader) return true;
+    for (field = 12; field <= Record::Memo1 && lines.next(line); ++field)
+        record.fields[field] = store::UnescapeCommas(line);
     // A file cut off before its end marker ends the memo at the end of the file.
-    for (; next < count && lines[next] != store::kTextEndMarker; ++next)
-        record.fields[Record::Memo1] += kCrLf + store::UnescapeCommas(lines[next]);
+    QString& memo = record.fields[Record::Memo1];
+    while (lines.next(line) && line != store::kTextEndMarker) {
+        memo += kCrLf;
+        store::AppendUnescapingCommas(memo, line);
+    }
     SplitMemo2(record);
-    return record;
+    return true;
 }
 
 }  // namespace
@@ -57,18 +65,17 @@ bool RewriteRecordFile(const QString& path, const QStringList& oldLines) {
 }
 
 std::optional<Record> ReadRecordForExport(const QString& path) {
-    std::optional<QStringList> lines = platform::text::ReadCp932Lines(path);
-    if (!lines) return std::nullopt;
-    const bool currentLayout =
-        lines->size() > kLinesBeforeHeader && (*lines)[kLinesBeforeHeader] == store::kRecordHeader;
-    // Only a file short enough to be of the old layout is upgraded; a longer file without the
-    // header is not a record file this program wrote, and is exported without touching it.
-    if (!currentLayout && lines->size() <= kLinesBeforeHeader) {
-        if (!RewriteRecordFile(path, *lines)) return std::nullopt;
-        lines = platform::text::ReadCp932Lines(path);
-        if (!lines) return std::nullopt;
-    }
-    return ParseExportLines(*lines);
+    std::optional<QString> text = platform::text::ReadCp932Text(path);
+    if (!text) return std::nullopt;
+    Record record;
+    if (ParseExportText(*text, record)) return record;
+    // A file of the old layout is upgraded, and read again.
+    if (!RewriteRecordFile(path, platform::text::SplitLines(*text))) return std::nullopt;
+    text = platform::text::ReadCp932Text(path);
+    if (!text) return std::nullopt;
+    record = Record();
+    ParseExportText(*text, record);
+    return record;
 }
 
 }  // namespace converter

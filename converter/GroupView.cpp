@@ -51,10 +51,16 @@ void GroupView::SelectConverterGroup() {
 }
 
 void GroupView::RefreshGroupSummary() {
-    const store::RecordFolder listing =
+    store::RecordFolder listing =
         folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
-    index_.assign(listing.files);
-    fillList(listing.files);
+    // The same files as at the last reading, with none added since, leave the index and the
+    // list on screen as they are: building them again is most of the cost for a large group.
+    if (added_ || listing.files != listed_) {
+        index_.assign(listing.files);
+        fillList(listing.files);
+        listed_ = std::move(listing.files);
+        added_ = false;
+    }
     form_.LabelInfo->setText(
         GroupSummaryText(int(index_.size()), int(index_.checkedCount()), listing.bytes));
 }
@@ -74,7 +80,9 @@ QString GroupView::groupName() const { return form_.ComboG->currentText(); }
 QString GroupView::groupFolder() const { return folder_; }
 
 void GroupView::addEntry(const QString& fileName) {
-    if (index_.insert(fileName)) listBehind_ = true;
+    if (!index_.insert(fileName)) return;
+    listBehind_ = true;
+    added_ = true;
 }
 
 void GroupView::showEntries() {

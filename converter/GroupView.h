@@ -48,6 +48,10 @@ class GroupView : public QObject {
     const ConverterPaths& paths_;
     QString folder_;
     store::RecordNameIndex index_;
+    // The files of the last reading of the folder, and whether files were added to the index
+    // since.
+    QStringList listed_;
+    bool added_ = false;
     // Entries were added that the list on screen does not show yet.
     bool listBehind_ = false;
     bool filling_ = false;

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/system/FolderFiles.h"
@@ -132,46 +135,71 @@ bool RecordFileNameLess(const QString& a, const QString& b) {
 
 namespace {
 
-// The sort key of a record file name: the name with letter case folded, in UTF-16 code
-// units, as the case-ignoring comparison of RecordFileNameLess sees it. Computed once per name,
-// so that a large folder is not folded again for every comparison of the sort.
-std::u16string FoldedKey(const QString& name) {
-    std::u16string key;
-    key.reserve(size_t(name.size()));
+// Appends the sort key of a record file name to `keys`: the name with letter case folded, in
+// UTF-16 code units, as the case-ignoring comparison of RecordFileNameLess sees it. Computed once
+// per name, so that a large folder is not folded again for every comparison of the sort.
+void AppendFoldedKey(const QString& name, std::u16string& keys) {
     for (qsizetype at = 0; at < name.size(); ++at) {
         const char16_t unit = name[at].unicode();
         if (unit < 0x80) {
-            key.push_back(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit);
+            keys.push_back(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit);
         } else if (QChar::isHighSurrogate(unit) && at + 1 < name.size() &&
                    name[at + 1].isLowSurrogate()) {
             const char32_t folded =
                 QChar::toCaseFolded(QChar::surrogateToUcs4(unit, name[at + 1].unicode()));
-            key.push_back(QChar::highSurrogate(folded));
-            key.push_back(QChar::lowSurrogate(folded));
+            keys.push_back(QChar::highSurrogate(folded));
+            keys.push_back(QChar::lowSurrogate(folded));
             ++at;
         } else {
-            key.push_back(QChar::toCaseFolded(unit));
+            keys.push_back(QChar::toCaseFolded(unit));
         }
     }
-    return key;
 }
 
-QStringList SortedNames(const QList<platform::system::FolderFile>& files) {
+// The first eight code units of a key in two numbers, in the key's order (a shorter key is
+// padded with zeros, which no file name holds): the mark, its spaces and the first letters of
+// the name, where most comparisons of the sort end.
+constexpr std::size_t kPrefixUnits = 8;
+
+std::pair<std::uint64_t, std::uint64_t> KeyPrefix(std::u16string_view key) {
+    std::uint64_t parts[2] = {0, 0};
+    for (std::size_t i = 0; i < kPrefixUnits; ++i)
+        parts[i / 4] = parts[i / 4] << 16 | (i < key.size() ? key[i] : 0);
+    return {parts[0], parts[1]};
+}
+
+// The names in listing order. The keys of all names lie in one buffer and the names are moved,
+// not copied, into the list: a large folder costs no allocation per name and no visit of each
+// name's text in the sorted (scattered) order.
+QStringList SortedNames(QList<platform::system::FolderFile> files) {
     struct Keyed {
-        std::u16string key;
-        const QString* name;
+        std::pair<std::uint64_t, std::uint64_t> prefix;
+        std::size_t offset;
+        std::size_t length;
+        qsizetype file;
     };
+    std::u16string keys;
+    keys.reserve(size_t(files.size()) * 16);
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(files.size()));
-    for (const platform::system::FolderFile& file : files)
-        keyed.push_back({FoldedKey(file.name), &file.name});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        const int ignoringCase = a.key.compare(b.key);
-        return ignoringCase != 0 ? ignoringCase < 0 : *a.name < *b.name;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const std::size_t offset = keys.size();
+        AppendFoldedKey(files[i].name, keys);
+        keyed.push_back({{}, offset, keys.size() - offset, i});
+    }
+    const std::u16string_view all(keys);
+    for (Keyed& entry : keyed) entry.prefix = KeyPrefix(all.substr(entry.offset, entry.length));
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        // Equal prefixes: both keys are as long as the prefix at least, or equally long.
+        const std::size_t skip = std::min({kPrefixUnits, a.length, b.length});
+        const int ignoringCase = all.substr(a.offset + skip, a.length - skip)
+                                     .compare(all.substr(b.offset + skip, b.length - skip));
+        return ignoringCase != 0 ? ignoringCase < 0 : files.at(a.file).name < files.at(b.file).name;
     });
     QStringList names;
     names.reserve(qsizetype(keyed.size()));
-    for (const Keyed& entry : keyed) names.append(*entry.name);
+    for (const Keyed& entry : keyed) names.append(std::move(files[entry.file].name));
     return names;
 }
 
@@ -182,11 +210,10 @@ QStringList ListRecordFiles(const QString& folder) {
 }
 
 RecordFolder ReadRecordFolder(const QString& folder) {
-    const QList<platform::system::FolderFile> files =
-        platform::system::ListFolderFiles(folder, true);
+    QList<platform::system::FolderFile> files = platform::system::ListFolderFiles(folder, true);
     RecordFolder result;
     for (const platform::system::FolderFile& file : files) result.bytes += file.size;
-    result.files = SortedNames(files);
+    result.files = SortedNames(std::move(files));
     return result;
 }
 

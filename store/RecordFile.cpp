@@ -15,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The memo-2 marker also counts in full-width writing ("＜メモ２＞"). Every form of it has
 // five characters, which spares converting ordinary memo lines.
-bool IsMemo2Marker(const QString& line) {
+bool IsMemo2Marker(QStringView line) {
     if (line.size() != kMemo2Marker.size()) return false;
     return line == kMemo2Marker || platform::text::ToHalfWidth(line) == kMemo2Marker;
 }
@@ -49,8 +49,26 @@ QString TitleLine(const QString& title) {
 
 QString EscapeCommas(QStringView text) { return text.toString().replace(u',', kCommaEscape); }
 
+namespace {
+
+// Most fields hold no "#" at all: a search for one character spares them the search for the
+// whole marker.
+bool HoldsCommaEscape(QStringView text) {
+    return text.contains(kCommaEscape.front()) && text.contains(kCommaEscape);
+}
+
+}  // namespace
+
 QString UnescapeCommas(QStringView text) {
+    if (!HoldsCommaEscape(text)) return text.toString();
     return text.toString().replace(kCommaEscape, QStringLiteral(","));
+}
+
+void AppendUnescapingCommas(QString& to, QStringView text) {
+    if (HoldsCommaEscape(text))
+        to += UnescapeCommas(text);
+    else
+        to += text;
 }
 
 QStringList RecordFileLines(const Record& record) {
@@ -80,22 +98,21 @@ RecordWrite WriteRecordFile(const QString& path, const Record& record,
 }
 
 Record ParseRecordText(QStringView text) {
-    const QStringList lines = platform::text::SplitLines(text);
-    const qsizetype count = lines.size();
+    platform::text::LineCursor lines(text);
+    QStringView line;
     Record record;
-    for (int field = 0; field < kRecordHeaderLine && field < count; ++field)
-        record.fields[field] = UnescapeCommas(lines[field]);
-    if (count <= kRecordHeaderLine || lines[kRecordHeaderLine] != kRecordHeader)
+    int field = 0;
+    for (; field < kRecordHeaderLine && lines.next(line); ++field)
+        record.fields[field] = UnescapeCommas(line);
+    if (field < kRecordHeaderLine || !lines.next(line) || line != kRecordHeader)
         return ParseOldLayout(record);
 
-    qsizetype next = kRecordHeaderLine + 1;
-    for (int field = kRecordHeaderLine; field <= Record::Memo1 && next < count; ++field)
-        record.fields[field] = UnescapeCommas(lines[next++]);
+    for (field = kRecordHeaderLine; field <= Record::Memo1 && lines.next(line); ++field)
+        record.fields[field] = UnescapeCommas(line);
 
     QString* memo = &record.fields[Record::Memo1];
     bool ended = false;
-    while (next < count) {
-        const QString& line = lines[next++];
+    while (lines.next(line)) {
         if (line == kTextEndMarker) {
             ended = true;
             break;
@@ -103,16 +120,16 @@ Record ParseRecordText(QStringView text) {
         if (IsMemo2Marker(line)) {
             // The line after a marker always starts memo 2 afresh, whatever it holds.
             memo = &record.fields[Record::Memo2];
-            *memo = next < count ? UnescapeCommas(lines[next++]) : QString();
+            *memo = lines.next(line) ? UnescapeCommas(line) : QString();
             continue;
         }
         *memo += kCrLf;
-        *memo += UnescapeCommas(line);
+        AppendUnescapingCommas(*memo, line);
     }
     // A file cut off before its end marker keeps what was read and the default titles.
-    if (ended && next < count) {
-        record.title1 = TitleFromLine(lines[next++]);
-        record.title2 = next < count ? TitleFromLine(lines[next]) : kDefaultTitle;
+    if (ended && lines.next(line)) {
+        record.title1 = TitleFromLine(line.toString());
+        record.title2 = lines.next(line) ? TitleFromLine(line.toString()) : kDefaultTitle;
     }
     return record;
 }

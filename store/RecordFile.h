@@ -49,5 +49,7 @@ QString TitleFromLine(const QString& line);
 // "," in a field is stored as "#$%&".
 QString EscapeCommas(QStringView text);
 QString UnescapeCommas(QStringView text);
+// Appends the text with every "#$%&" given back as ",".
+void AppendUnescapingCommas(QString& to, QStringView text);
 
 }  // namespace store

@@ -13,10 +13,11 @@ struct FolderFile {
     std::int64_t size = 0;
 };
 
-// The plain files of a folder (links to plain files included), in the order the system gives
-// them, read with the system's own directory calls. Hidden files, folders and other kinds of
-// entries (devices, pipes, sockets, broken links) are left out. An empty list when the folder
-// cannot be read.
+// The plain files of a folder (links to plain files included), unsorted: in the order the
+// system gives them, links and entries of unknown kind last. Read with the system's own
+// directory calls; the sizes of a large folder are asked for on several threads. Hidden files,
+// folders and other kinds of entries (devices, pipes, sockets, broken links) are left out. An
+// empty list when the folder cannot be read.
 QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes);
 
 }  // namespace platform::system

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "PlainFileRead.h"
 #include "TextLines.h"
 
 namespace platform::text {
@@ -39,12 +40,6 @@ bool CreateHiddenTemporaryFile(QFile& file, const QString& folder) {
         if (!QFileInfo::exists(file.fileName())) return false;  // not a clash of names
     }
     return false;
-}
-
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
 }
 
 bool SyncFolder(const QString& folder) {
@@ -111,7 +106,7 @@ CreateOutcome WriteThroughTemporaryFile(const QFileInfo& target, const QByteArra
 }  // namespace
 
 std::optional<QString> ReadCp932Text(const QString& path) {
-    std::optional<QByteArray> bytes = ReadWholeFile(path);
+    std::optional<QByteArray> bytes = ReadFileWithSystemCalls(path);
     if (!bytes) return std::nullopt;
     QByteArrayView text(*bytes);
     if (text.startsWith(kUtf8ByteOrderMark)) text = text.sliced(3);

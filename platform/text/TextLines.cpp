@@ -2,19 +2,29 @@
 
 namespace platform::text {
 
-QStringList SplitLines(QStringView text) {
-    // A text without any CR was written with LF line ends, as Linux tools write files.
-    const QChar lineEnd = text.contains(u'\r') ? u'\r' : u'\n';
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (text[i] != lineEnd) continue;
-        lines.append(text.mid(start, i - start).toString());
-        if (lineEnd == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-        start = i + 1;
+LineCursor::LineCursor(QStringView text)
+    : text_(text), lineEnd_(text.contains(u'\r') ? u'\r' : u'\n') {}
+
+bool LineCursor::next(QStringView& line) {
+    const qsizetype size = text_.size();
+    if (at_ >= size) return false;
+    const qsizetype end = text_.indexOf(QChar(lineEnd_), at_);
+    if (end < 0) {
+        line = text_.sliced(at_);
+        at_ = size;
+        return true;
     }
-    if (start < size) lines.append(text.mid(start).toString());
+    line = text_.sliced(at_, end - at_);
+    at_ = end + 1;
+    if (lineEnd_ == u'\r' && at_ < size && text_[at_] == u'\n') ++at_;
+    return true;
+}
+
+QStringList SplitLines(QStringView text) {
+    QStringList lines;
+    LineCursor cursor(text);
+    QStringView line;
+    while (cursor.next(line)) lines.append(line.toString());
     return lines;
 }
 

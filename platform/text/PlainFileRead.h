@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform::text {
+
+// The whole content of a file, read with the system's own calls (open, read, close): no file
+// object, no status call and no buffered device in between, which for the many small files of a
+// group is most of the cost of reading them. Nothing when the file
+// cannot be opened or read (a folder included).
+std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path);
+
+}  // namespace platform::text
