@@ -36,13 +36,8 @@ CalendarHandOff::CalendarHandOff(window::Form1& form, const window::AppContext& 
     : form_(form), context_(context), channel_(channel) {
     PictureSelect = new QWidget(&form_);
     PictureSelect->setObjectName(QStringLiteral("PictureSelect"));
-    auto* background = new QLabel(PictureSelect);
-    background->setObjectName(QStringLiteral("LabelVVer(3)"));
-    background->setAutoFillBackground(true);
-    QPalette palette = background->palette();
-    palette.setColor(QPalette::Window, kBarColour);
-    background->setPalette(palette);
-    form_.registerTitleBar(window::design::titleBar::kSelectionBar, background);
+    form_.createTitleBar(window::design::titleBar::kSelectionBar, PictureSelect, QRect(), QString(),
+                         kBarColour);
     form_.createCommandButton(button::kToCalendar, PictureSelect, TwipsRect(120, 120, 720, 720),
                               QStringLiteral("右ボタンでクリックすると連続して登録できます"),
                               QStringLiteral("x-office-calendar-symbolic"),

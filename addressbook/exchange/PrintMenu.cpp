@@ -103,15 +103,8 @@ void PrintMenu::buildPage() {
     palette.setColor(QPalette::Window, kPageColour);
     PictureN->setPalette(palette);
 
-    auto* title = new QLabel(QStringLiteral("　各種印刷"), PictureN);
-    title->setObjectName(QStringLiteral("LabelVVer(1)"));
-    title->setGeometry(kTitleBar);
-    title->setAutoFillBackground(true);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::Window, kTitleColour);
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(titlePalette);
-    form_.registerTitleBar(window::design::titleBar::kPrintPage, title);
+    form_.createTitleBar(window::design::titleBar::kPrintPage, PictureN, kTitleBar,
+                         QStringLiteral("　各種印刷"), kTitleColour);
     form_.createCommandButton(window::design::button::kPrintBack, PictureN, kBackButton,
                               QStringLiteral("戻る"), QStringLiteral("go-previous-symbolic"),
                               QStringLiteral("戻る"));

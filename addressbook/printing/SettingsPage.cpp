@@ -59,15 +59,9 @@ SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
     setPalette(pagePalette);
     resize(kTitleBar.width(), kInnerPanel.bottom() + 1);
 
-    LabelVVer2 = new QLabel(QStringLiteral("設定"), this);
-    LabelVVer2->setGeometry(kTitleBar);
+    LabelVVer2 = form.createTitleBar(window::design::titleBar::kSettingsPage, this, kTitleBar,
+                                     QStringLiteral("設定"), kTitleColour);
     LabelVVer2->setAlignment(Qt::AlignCenter);
-    LabelVVer2->setAutoFillBackground(true);
-    QPalette titlePalette = LabelVVer2->palette();
-    titlePalette.setColor(QPalette::Window, kTitleColour);
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    LabelVVer2->setPalette(titlePalette);
-    form.registerTitleBar(window::design::titleBar::kSettingsPage, LabelVVer2);
 
     form.createCommandButton(window::design::button::kConverter, this, kConverterButton,
                              QStringLiteral("アドレスデータをインポート、エクスポートします"),

@@ -125,7 +125,17 @@ QLabel* Form1::LabelVVer(int index) const {
     return found == titleBars_.end() ? nullptr : found->second;
 }
 
-void Form1::registerTitleBar(int index, QLabel* label) { titleBars_[index] = label; }
+QLabel* Form1::createTitleBar(int index, QWidget* surface, const QRect& place,
+                              const QString& caption, const QColor& colour) {
+    QLabel* bar = createLabel(surface, place, caption);
+    bar->setObjectName(QStringLiteral("LabelVVer(%1)").arg(index));
+    Paint(bar, colour);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(palette);
+    titleBars_[index] = bar;
+    return bar;
+}
 
 PictureButton* Form1::CommandOp(int index) const {
     auto found = commandButtons_.find(index);
@@ -216,15 +226,10 @@ QLabel* Form1::createLabel(QWidget* surface, const QRect& place, const QString& 
 }
 
 void Form1::createTitleBarAndToolbar() {
-    auto* version = createLabel(this, TwipsRect(0, 0, kInnerWidthTwips, 240),
-                                store::VersionText() + QStringLiteral("     "));
-    version->setObjectName(QStringLiteral("LabelVVer(0)"));
+    QLabel* version =
+        createTitleBar(design::titleBar::kMainWindow, this, TwipsRect(0, 0, kInnerWidthTwips, 240),
+                       store::VersionText() + QStringLiteral("     "), kTitleBarColour);
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Paint(version, kTitleBarColour);
-    QPalette palette = version->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    version->setPalette(palette);
-    registerTitleBar(design::titleBar::kMainWindow, version);
 
     for (const ToolbarButton& button : kToolbar)
         createCommandButton(button.index, this, TwipsRect(button.left, 240, 720, 720),

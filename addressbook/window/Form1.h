@@ -41,7 +41,9 @@ class Form1 : public QWidget {
 
     // Title bars: `LabelVVer(0)` across the top of the window. Pages register theirs.
     QLabel* LabelVVer(int index) const;
-    void registerTitleBar(int index, QLabel* label);
+    // Makes the title bar `LabelVVer(index)` on a surface: white text on `colour`.
+    QLabel* createTitleBar(int index, QWidget* surface, const QRect& place, const QString& caption,
+                           const QColor& colour);
 
     // The command-button array. The subsystems build the buttons of their pages and panels
     // here too, so that every button is reached through the same array and dispatcher.
