@@ -46,7 +46,7 @@ class SettingsHost {
     // True when the program was started with any command-line argument.
     virtual bool startedWithArgument() const = 0;
 
-    // Gives the hidden measuring label LabelName2 the printing font.
+    // Keeps the printing font on the hidden label LabelName2.
     virtual void setPrintingFontName(const QString& family) = 0;
     // The font family of LabelName2.
     virtual QString printingFontName() const = 0;

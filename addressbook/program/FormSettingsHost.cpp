@@ -73,7 +73,6 @@ void FormSettingsHost::setPrintingFontName(const QString& family) {
     QFont font = form_.LabelName2->font();
     font.setFamily(family);
     form_.LabelName2->setFont(font);
-    form_.LabelName2->adjustSize();
 }
 
 QString FormSettingsHost::printingFontName() const { return form_.LabelName2->font().family(); }

@@ -360,7 +360,6 @@ void Form1::createNameFields() {
     LabelName2 = new QLabel(QStringLiteral("ラベル（氏名２）用"), this);
     LabelName2->setObjectName(QStringLiteral("LabelName2"));
     LabelName2->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
-    LabelName2->adjustSize();
     LabelName2->hide();
 
     LabelSEND = new QLabel(QStringLiteral("SEND"), this);

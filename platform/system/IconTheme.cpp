@@ -16,7 +16,8 @@ void UseIconTheme() {
                                    QStandardPaths::LocateDirectory)) {
         if (!paths.contains(folder)) paths.append(folder);
     }
-    QIcon::setThemeSearchPaths(paths);
+    // Setting the paths drops every theme index and icon already read, even for the same paths.
+    if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
 }
 
 void SetProgramIcon(const QString& iconName) {
