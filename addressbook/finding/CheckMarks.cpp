@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordEditing.h"
@@ -21,9 +22,6 @@ namespace {
 
 using store::kCheckedMark;
 using store::kUncheckedMark;
-
-// The refusal message names at most this many entries.
-constexpr int kRefusedEntriesShown = 10;
 
 constexpr int kConditionCheckPanel = window::design::panel::kConditionCheck;
 
@@ -119,14 +117,9 @@ MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
 }
 
 void CheckMarks::ReportRefusedRenames(const QStringList& entries) {
-    QString text = QStringLiteral(
-        "次のデータのチェックを変更できませんでした。\r\n"
-        "ファイルが使用中か、書き込みのできない場所にあります。\r\n");
-    for (const QString& entry : entries.mid(0, kRefusedEntriesShown))
-        text += QStringLiteral("\r\n") + entry;
-    if (entries.size() > kRefusedEntriesShown)
-        text += QStringLiteral("\r\nほか%1件").arg(entries.size() - kRefusedEntriesShown);
-    dialogs_.warn(text, form_.windowTitle());
+    dialogs_.warn(window::FailedEntriesText(
+                      QStringLiteral("次のデータのチェックを変更できませんでした。"), entries),
+                  form_.windowTitle());
 }
 
 void CheckMarks::ShowConditionCheck() {

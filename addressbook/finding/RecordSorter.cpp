@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -72,7 +70,6 @@ RecordSorter::RecordSorter(window::Form1& form, window::RecordList& list,
     connect(form_.ListNarabi, &QListWidget::currentRowChanged, this,
             &RecordSorter::OpenSortedEntry);
     form_.ListNarabi->installEventFilter(this);
-    form_.ListNarabi->viewport()->installEventFilter(this);
     updateOptions();
 }
 
@@ -256,12 +253,6 @@ bool RecordSorter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_.ListNarabi && event->type() == QEvent::FocusIn &&
         form_.ListNarabi->currentRow() < 0) {
         form_.ListNarabi->viewport()->update();
-        return true;
-    }
-    if (watched == form_.ListNarabi->viewport() && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        list_.HideSmallPanels();
-        form_.menuGroup->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #include "addressbook/groups/BulkWork.h"
 
+#include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/RecordName.h"
@@ -10,9 +11,6 @@ namespace {
 using platform::dialogs::Answer;
 using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
-
-// The failure message names at most this many entries.
-constexpr int kFailedEntriesShown = 10;
 
 }  // namespace
 
@@ -36,15 +34,9 @@ bool AskWithoutIcon(platform::dialogs::Dialogs& dialogs, const QString& text) {
 
 void ReportFailedEntries(platform::dialogs::Dialogs& dialogs, const QString& what,
                          const QStringList& entries) {
-    QString text = QStringLiteral(
-                       "次のデータを%1できませんでした。\r\n"
-                       "ファイルが使用中か、書き込みのできない場所にあります。\r\n")
-                       .arg(what);
-    for (const QString& entry : entries.mid(0, kFailedEntriesShown))
-        text += QStringLiteral("\r\n") + entry;
-    if (entries.size() > kFailedEntriesShown)
-        text += QStringLiteral("\r\nほか%1件").arg(entries.size() - kFailedEntriesShown);
-    dialogs.warn(text, window::kMainCaption);
+    dialogs.warn(window::FailedEntriesText(
+                     QStringLiteral("次のデータを%1できませんでした。").arg(what), entries),
+                 window::kMainCaption);
 }
 
 }  // namespace addressbook::groups

@@ -17,7 +17,7 @@ GroupMaintenance::GroupMaintenance(window::AddressBook& book)
       rename_(book.form()),
       copy_(book.form(), book.context()),
       delete_(book.form(), book.context(), book.recordList(), book.visibleList()),
-      titles_(book.form(), book.context(), book.editing()) {
+      titles_(book.form(), book.context(), book.visibleList(), book.editing()) {
     window::Form1& form = book_.form();
     // The sort entry opens what the sort button opens.
     connect(form.mGroA[1], &QAction::triggered, this,

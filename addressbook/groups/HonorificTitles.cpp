@@ -9,10 +9,10 @@
 #include "addressbook/groups/BulkWork.h"
 #include "addressbook/groups/PanelParts.h"
 #include "addressbook/window/AppContext.h"
-#include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
@@ -37,8 +37,8 @@ void ChangeListKeepingText(QComboBox& box, Change change) {
 }  // namespace
 
 HonorificTitles::HonorificTitles(window::Form1& form, const window::AppContext& context,
-                                 window::RecordEditing& editing)
-    : form_(form), context_(context), editing_(editing) {
+                                 window::VisibleList& visibleList, window::RecordEditing& editing)
+    : form_(form), context_(context), visibleList_(visibleList), editing_(editing) {
     QWidget* panel = form_.PictureGSubMenu(kTitlesPanel);
     OptionKEISYOUop[0] = AddOption(panel, QStringLiteral("OptionKEISYOUop(0)"), 840,
                                    QStringLiteral("■（チェックON）のみ一括変更"));
@@ -144,27 +144,21 @@ void HonorificTitles::ChangeTitles(int k) {
         return;
 
     window::FileListBox& list = *form_.FileG;
-    {
-        const window::BusyPointer busy(form_);
-        const QStringList entries = list.entries();
-        for (int index = 0; index < entries.size(); ++index) {
-            if (checkedOnly && entries[index].startsWith(store::kUncheckedMark)) continue;
-            {
-                // Selected afresh, so that the record is loaded even when it is selected.
-                const QSignalBlocker quiet(list);
-                list.setSelectedIndex(-1);
-            }
-            list.setSelectedIndex(index);
+    visibleList_.walk(
+        list,
+        [checkedOnly](const QString& entry) {
+            return !checkedOnly || !entry.startsWith(store::kUncheckedMark);
+        },
+        [&](int, const QString& entry) {
             // An entry whose file has gone loads nothing: the record on screen is another.
-            if (editing_.currentRecordPath() != list.filePath(entries[index])) continue;
+            if (editing_.currentRecordPath() != list.filePath(entry)) return;
             QComboBox& box = *form_.ComboKEISYOU(k - 1);
             const bool changes = box.currentText() != title;
             box.setEditText(title);
             // With auto-save the change itself has stored the record; a second write would
             // store the same bytes again.
             if (!changes || !editing_.autoSaveOn()) editing_.SaveRecord();
-        }
-    }
+        });
     editing_.ClearRecord();
     // The records were written without a sync each; one sync makes them all lasting.
     platform::text::SyncFileSystemOf(list.path());

@@ -13,6 +13,7 @@ class QRadioButton;
 namespace addressbook::window {
 class Form1;
 class RecordEditing;
+class VisibleList;
 struct AppContext;
 }  // namespace addressbook::window
 
@@ -25,7 +26,7 @@ class HonorificTitles : public QObject {
     Q_OBJECT
   public:
     HonorificTitles(window::Form1& form, const window::AppContext& context,
-                    window::RecordEditing& editing);
+                    window::VisibleList& visibleList, window::RecordEditing& editing);
 
     void OpenTitlesPanel();
     void AddTitle();
@@ -45,6 +46,7 @@ class HonorificTitles : public QObject {
 
     window::Form1& form_;
     const window::AppContext& context_;
+    window::VisibleList& visibleList_;
     window::RecordEditing& editing_;
     QPushButton* changeTitle1_ = nullptr;
     QPushButton* changeTitle2_ = nullptr;

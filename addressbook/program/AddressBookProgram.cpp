@@ -1,6 +1,5 @@
 #include "addressbook/program/AddressBookProgram.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -73,8 +72,6 @@ void AddressBookProgram::addFinding() {
     window::ToolbarCommands& toolbar = window_.toolbar();
     finding::RecordSorter& sorter = sorter_;
     toolbar.setCommand(button::kSort, [&sorter](Qt::MouseButton) { sorter.OpenSortPanel(); });
-    QObject::connect(window_.form().mGroA[1], &QAction::triggered, &sorter_,
-                     &finding::RecordSorter::OpenSortPanel);
     finding::KeywordSearch& search = keywordSearch_;
     toolbar.setCommand(button::kSearch, [&search](Qt::MouseButton) { search.FindNextFromBox(); });
 }

@@ -10,7 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cerrno>
+
+#include "platform/text/PlainFileRead.h"
 #endif
 
 namespace platform::system {
@@ -40,25 +41,6 @@ FolderReader::~FolderReader() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-namespace {
-
-// Reads from `descriptor` into `bytes` from `offset` on, growing it as needed, to the end of
-// the file. False on a read error.
-bool ReadToEnd(int descriptor, QByteArray& bytes, qsizetype offset) {
-    while (true) {
-        if (offset == bytes.size()) bytes.resize(qMax<qsizetype>(4096, bytes.size() * 2));
-        const ssize_t got = ::read(descriptor, bytes.data() + offset, bytes.size() - offset);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) break;
-        offset += got;
-    }
-    bytes.truncate(offset);
-    return true;
-}
-
-}  // namespace
-
 bool FolderReader::read(const QString& name, QByteArray& bytes) const {
     bytes.truncate(0);
     if (descriptor_ < 0) return false;
@@ -73,7 +55,7 @@ bool FolderReader::read(const QString& name, QByteArray& bytes) const {
         // One byte more than the size, so that the first read already meets the end of a file
         // that did not grow.
         bytes.resize(qsizetype(status.st_size) + 1);
-        read = ReadToEnd(file, bytes, 0);
+        read = platform::text::ReadOpenFileToEnd(file, bytes);
     }
     ::close(file);
     if (!read) bytes.truncate(0);

@@ -9,21 +9,26 @@
 
 namespace platform::text {
 
+bool ReadOpenFileToEnd(int descriptor, QByteArray& bytes) {
+    qsizetype offset = 0;
+    for (;;) {
+        if (offset == bytes.size()) bytes.resize(qMax<qsizetype>(4096, bytes.size() * 2));
+        const ssize_t got = ::read(descriptor, bytes.data() + offset, bytes.size() - offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        offset += got;
+    }
+    bytes.truncate(offset);
+    return true;
+}
+
 std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    // A record file fits in the first read; the buffer is copied once into the bytes.
-    char buffer[16384];
-    QByteArray bytes;
-    bool read = true;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        // A folder opens but cannot be read (EISDIR).
-        if (got < 0) read = false;
-        if (got <= 0) break;
-        bytes.append(buffer, qsizetype(got));
-    }
+    // A record file fits in the first read.
+    QByteArray bytes(16384, Qt::Uninitialized);
+    const bool read = ReadOpenFileToEnd(fd, bytes);
     ::close(fd);
     if (!read) return std::nullopt;
     return bytes;

@@ -13,4 +13,9 @@ namespace platform::text {
 // cannot be opened or read (a folder included).
 std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path);
 
+// Reads an open file descriptor to its end into `bytes`, from its start: the size `bytes` has
+// is the first read's room (a size one above the file's lets the first read meet the end), and
+// it grows as needed. False on a read error (a folder's descriptor included).
+bool ReadOpenFileToEnd(int descriptor, QByteArray& bytes);
+
 }  // namespace platform::text
