@@ -105,9 +105,10 @@ void PrintMenu::buildPage() {
 
     form_.createTitleBar(window::design::titleBar::kPrintPage, PictureN, kTitleBar,
                          QStringLiteral("　各種印刷"), kTitleColour);
-    form_.createCommandButton(window::design::button::kPrintBack, PictureN, kBackButton,
-                              QStringLiteral("戻る"), QStringLiteral("go-previous-symbolic"),
-                              QStringLiteral("戻る"));
+    window::PictureButton* back = form_.createCommandButton(
+        window::design::button::kPrintBack, PictureN, kBackButton, QStringLiteral("戻る"),
+        QStringLiteral("go-previous-symbolic"), QStringLiteral("戻る"));
+    back->setCaptionColour(Qt::white);
 
     PictureN2 = new QWidget(PictureN);
     PictureN2->setObjectName(QStringLiteral("PictureN2"));

@@ -63,12 +63,15 @@ SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
                                      QStringLiteral("設定"), kTitleColour);
     LabelVVer2->setAlignment(Qt::AlignCenter);
 
-    form.createCommandButton(window::design::button::kConverter, this, kConverterButton,
-                             QStringLiteral("アドレスデータをインポート、エクスポートします"),
-                             QStringLiteral("document-import"), QStringLiteral("データ変換"));
+    window::PictureButton* converter = form.createCommandButton(
+        window::design::button::kConverter, this, kConverterButton,
+        QStringLiteral("アドレスデータをインポート、エクスポートします"),
+        QStringLiteral("document-send-symbolic"), QStringLiteral("データ変換"));
+    converter->setCaptionColour(Qt::white);
     backButton_ = form.createCommandButton(window::design::button::kSettingsBack, this, kBackButton,
                                            QStringLiteral("戻る"), QStringLiteral("go-previous"),
                                            QStringLiteral("戻る"));
+    backButton_->setCaptionColour(Qt::white);
 
     PictureLPO2 = new QWidget(this);
     PictureLPO2->setGeometry(kInnerPanel);

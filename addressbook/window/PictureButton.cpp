@@ -16,6 +16,11 @@ PictureButton::PictureButton(int index, const QString& iconName, const QString& 
     setCursor(Qt::PointingHandCursor);
 }
 
+void PictureButton::setCaptionColour(const QColor& colour) {
+    captionColour_ = colour;
+    drawPicture();
+}
+
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     // Qt delivers the release to the widget that received the press; as with a click, moving
     // the pointer off the picture before releasing gives up the command.
@@ -54,7 +59,7 @@ void PictureButton::drawPicture() {
         QFont small = font();
         small.setPointSizeF(7.5);
         painter.setFont(small);
-        painter.setPen(textColour);
+        painter.setPen(captionColour_);
         painter.drawText(rect().adjusted(1, side + 4, -1, -1), Qt::AlignCenter | Qt::TextWordWrap,
                          caption_);
     }

@@ -13,6 +13,8 @@ class PictureButton : public QLabel {
     PictureButton(int index, const QString& iconName, const QString& caption, QWidget* parent);
 
     int index() const { return index_; }
+    // The caption's colour under an icon; dark by default, light for a button on a dark bar.
+    void setCaptionColour(const QColor& colour);
 
   signals:
     void released(int index, Qt::MouseButton button);
@@ -29,6 +31,7 @@ class PictureButton : public QLabel {
     int index_;
     QString iconName_;
     QString caption_;
+    QColor captionColour_{0x20, 0x30, 0x20};
 };
 
 }  // namespace addressbook::window
