@@ -9,6 +9,7 @@ program_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libicu-dev
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
+  libqt6svg6 # draws the icon theme's toolbar pictures, which it has as SVG only
   qt6-translations-l10n # Qt's own Japanese texts of the standard buttons and dialogs
 )
 test_packages=(

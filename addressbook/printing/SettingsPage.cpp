@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "addressbook/printing/ShortcutHelper.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
+#include "platform/system/JapaneseFonts.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
@@ -196,7 +196,7 @@ void SettingsPage::FillFontList(const QStringList& families, const QString& show
     int index = ComboFont->findText(shownFont);
     // A design font that this system provides under another name shows as the font that
     // actually prints.
-    if (index < 0) index = ComboFont->findText(QFontInfo(QFont(shownFont)).family());
+    if (index < 0) index = ComboFont->findText(platform::system::InstalledFamily(shownFont));
     ComboFont->setCurrentIndex(index);
 }
 

@@ -18,6 +18,7 @@
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/TypingLimit.h"
 #include "platform/system/IconTheme.h"
+#include "platform/system/JapaneseFonts.h"
 #include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
 #include "store/Record.h"
@@ -104,7 +105,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     platform::system::UseIconTheme();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(QFont(platform::system::InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")), 9));
     Paint(this, kFormColour);
     resize(TwipsToPixels(kInnerWidthTwips), TwipsToPixels(kInnerHeightTwips));
 

@@ -18,7 +18,9 @@ PictureButton::PictureButton(int index, const QString& iconName, const QString& 
 
 void PictureButton::setCaptionColour(const QColor& colour) {
     captionColour_ = colour;
-    drawPicture();
+    // A button not shown yet (on a page not opened yet) is drawn by its first resize event,
+    // which Qt holds back until it is shown.
+    if (isVisible()) drawPicture();
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -45,6 +47,8 @@ void PictureButton::drawPicture() {
     QPixmap picture(area);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
+    // A painter on a picture starts with the application's font, not the button's.
+    painter.setFont(font());
     painter.setRenderHint(QPainter::Antialiasing);
     const bool tall = area.height() >= 40;
     const QIcon icon = iconName_.isEmpty() || !tall ? QIcon() : QIcon::fromTheme(iconName_);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace platform::system {
 namespace {
@@ -38,6 +39,20 @@ void InstallJapaneseFontSubstitutions() {
                                    {QString::fromUtf8(substitution.installedFamilies[0]),
                                     QString::fromUtf8(substitution.installedFamilies[1])});
     }
+}
+
+QString InstalledFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    // The font database keeps substitutes in lower case; the installed spelling is returned.
+    const auto spelling = [&installed](const QString& name) {
+        for (const QString& entry : installed)
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+        return QString();
+    };
+    if (const QString own = spelling(family); !own.isEmpty()) return own;
+    for (const QString& substitute : QFont::substitutes(family))
+        if (const QString found = spelling(substitute); !found.isEmpty()) return found;
+    return QFontInfo(QFont(family)).family();
 }
 
 QStringList JapaneseFontFamilies() {

@@ -3,11 +3,15 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform::widgets {
 namespace {
 
-// A window paints its contents while it handles its first exposure, so a quit queued from
-// here runs after that first paint.
+// A window paints its contents while it handles its first exposure, so an exit queued from
+// here runs after that first paint. The process ends there, without its shutdown (the address
+// book's close writes its settings files), so that the time taken is the start-up alone.
 class FirstExposure : public QObject {
   public:
     using QObject::QObject;
@@ -16,7 +20,13 @@ class FirstExposure : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QWindow* window = qobject_cast<QWindow*>(watched);
         if (event->type() == QEvent::Expose && window && window->isExposed())
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 };

@@ -16,6 +16,7 @@
 #include "addressbook/printing/SheetDiagram.h"
 #include "addressbook/printing/ShortcutHelper.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/PictureButton.h"
 #include "tests/addressbook/printing/FakeSettingsHost.h"
 #include "tests/support/FakeSystemShell.h"
@@ -65,6 +66,25 @@ TEST_F(SettingsPageTest, ShortcutToggleKeepsItsStateWhenTheHelperCannotStart) {
     EXPECT_TRUE(page.CheckSC[0]->isChecked());
     EXPECT_EQ(shell.started.size(), 1);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The page's buttons sit on its dark title bar: their captions are drawn light, once the page
+// is first shown.
+TEST_F(SettingsPageTest, ButtonsOnTheTitleBarDrawTheirCaptionsLightWhenThePageIsShown) {
+    const addressbook::window::PictureButton* back =
+        form.CommandOp(addressbook::window::design::button::kSettingsBack);
+    ASSERT_NE(back, nullptr);
+    form.show();
+    page.show();
+    const QImage picture = back->pixmap().toImage();
+    ASSERT_FALSE(picture.isNull());
+    int lightPixels = 0;
+    // The caption lies below the icon, which takes the upper half and a few pixels more.
+    for (int y = picture.height() * 3 / 5; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 128 && qGray(picture.pixel(x, y)) > 128)
+                ++lightPixels;
+    EXPECT_GT(lightPixels, 10);
 }
 
 TEST(ShortcutHelperArgument, FollowsTheHelpersCommandLine) {

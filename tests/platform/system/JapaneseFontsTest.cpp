@@ -21,6 +21,21 @@ TEST(JapaneseFonts, WindowsFontNamesResolveToTheInstalledJapaneseFontOfTheirStyl
             << windowsName;
 }
 
+TEST(JapaneseFonts, AFontNameResolvesToTheInstalledFamilyThatDrawsIt) {
+    InstallJapaneseFontSubstitutions();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"IPAMincho", "IPAMincho"},
+        {"dejavu sans", "DejaVu Sans"},
+    };
+    for (const auto& [name, installed] : cases)
+        EXPECT_EQ(InstalledFamily(QString::fromUtf8(name)).toStdString(), installed) << name;
+    // A name with no installed substitute draws with what the font system matches.
+    const QString unknown = QStringLiteral("No Such Family");
+    EXPECT_EQ(InstalledFamily(unknown), QFontInfo(QFont(unknown)).family());
+}
+
 TEST(JapaneseFonts, FamiliesAreThoseThatCanShowJapanese) {
     const QStringList families = JapaneseFontFamilies();
     for (const char* family : {"IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho"})

@@ -18,6 +18,16 @@ TEST(ProgramIcon, WindowsTakeTheThemeIcon) {
     EXPECT_EQ(window.windowIcon().name(), QStringLiteral("x-office-address-book"));
 }
 
+// The toolbar's pictures are symbolic icons the theme has as SVG only.
+TEST(ProgramIcon, TheThemesSymbolicIconsAreDrawn) {
+    platform::system::UseIconTheme();
+    for (const char* name :
+         {"edit-delete-symbolic", "document-print-symbolic", "folder-symbolic"}) {
+        const QIcon icon = QIcon::fromTheme(QString::fromUtf8(name));
+        EXPECT_FALSE(icon.pixmap(32, 32).isNull()) << name;
+    }
+}
+
 // The entries that start the programs from a desktop's application menu, in the build's
 // program folder beside the programs.
 TEST(ProgramIcon, TheProgramFolderHoldsADesktopEntryForEachWindowProgram) {
