@@ -13,6 +13,7 @@
 
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "platform/printing/PrinterPageSurface.h"
+#include "platform/system/JapaneseFonts.h"
 #include "platform/text/Numbers.h"
 
 namespace addressbook::printing {
@@ -27,7 +28,7 @@ namespace {
 const QString kCaption = QStringLiteral("印刷");
 
 QFont ListFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(platform::system::InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSizeF(14.25);
     return font;
 }
