@@ -98,7 +98,7 @@ StartUpResult Lifecycle::StartUp() {
         reportFolderFailure(folderError);
         return StartUpResult::FolderFailure;
     }
-    store::RemoveInterruptedWrites(context_.dataRoot, context_.workFolder);
+    removeInterruptedWritesInBackground();
 
     groupNames_.LoadGroupNames();
     settingsPage.RebuildPrintItemList(dataFieldNames_.names());
@@ -115,6 +115,19 @@ StartUpResult Lifecycle::StartUp() {
 void Lifecycle::prepareControls() {
     SetDropDown(*form_.ComboG, 72, 104, 143);
     SetDropDown(*form_.ComboRireki, 368, 72, 289);
+}
+
+// The search reads every group folder once more; on a thread of its own it does not hold up
+// the window. It removes only files too old to belong to a write of this run.
+void Lifecycle::removeInterruptedWritesInBackground() {
+    removingInterruptedWrites_ = true;
+    interruptedWrites_ = std::jthread([this, dataRoot = context_.dataRoot,
+                                       workFolder = context_.workFolder](std::stop_token stop) {
+        store::RemoveInterruptedWrites(dataRoot, workFolder, stop);
+        if (stop.stop_requested()) return;
+        QMetaObject::invokeMethod(
+            this, [this] { removingInterruptedWrites_ = false; }, Qt::QueuedConnection);
+    });
 }
 
 void Lifecycle::reportFolderFailure(const QString& error) {

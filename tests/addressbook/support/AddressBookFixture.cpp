@@ -23,6 +23,12 @@ AddressBookFixture::AddressBookFixture()
 AddressBookFixture::~AddressBookFixture() = default;
 
 StartUpResult AddressBookFixture::start(const QStringList& arguments) {
+    const StartUpResult result = launch(arguments);
+    if (result == StartUpResult::Running) waitForStartUpWork();
+    return result;
+}
+
+StartUpResult AddressBookFixture::launch(const QStringList& arguments) {
     program_ =
         std::make_unique<AddressBookProgram>(dialogs, shell, arguments, lockFilePath, printDevices);
     const StartUpResult result = program_->StartUp();
@@ -31,6 +37,12 @@ StartUpResult AddressBookFixture::start(const QStringList& arguments) {
         QApplication::setActiveWindow(&form());
     }
     return result;
+}
+
+void AddressBookFixture::waitForStartUpWork() {
+    // Each piece of background work posts an event when it ends.
+    while (form().FileG->listing() || program_->lifecycle().removingInterruptedWrites())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void AddressBookFixture::close() { form().close(); }
