@@ -48,10 +48,16 @@ void AddressBookFixture::waitForStartUpWork() {
 void AddressBookFixture::close() { form().close(); }
 
 StartUpResult AddressBookFixture::restart(const QStringList& arguments) {
+    const StartUpResult result = relaunch(arguments);
+    if (result == StartUpResult::Running) waitForStartUpWork();
+    return result;
+}
+
+StartUpResult AddressBookFixture::relaunch(const QStringList& arguments) {
     program_.reset();
     // A new run prints on the system's default printer until the printer dialog chooses.
     printers.setCurrentPrinter(printers.defaultPrinterName());
-    return start(arguments);
+    return launch(arguments);
 }
 
 QString AddressBookFixture::workFolder() const {

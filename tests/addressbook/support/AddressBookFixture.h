@@ -52,8 +52,10 @@ class AddressBookFixture {
     void waitForStartUpWork();
     // Closes the window as the user does (the shutdown sequence runs).
     void close();
-    // Ends this program and starts it again on the same folders.
+    // Ends this program and starts it again on the same folders; `relaunch` without waiting
+    // for the start-up's background work.
     addressbook::StartUpResult restart(const QStringList& arguments = {});
+    addressbook::StartUpResult relaunch(const QStringList& arguments = {});
 
     addressbook::window::AddressBook& book() { return program_->window(); }
     addressbook::AddressBookProgram& program() { return *program_; }
