@@ -218,6 +218,7 @@ void SortInShares(std::vector<Entry>& entries, const Less& less, std::stop_token
 // not copied, into the list: a large folder costs no allocation per name and no visit of each
 // name's text in the sorted (scattered) order.
 QStringList SortedNames(QList<platform::system::FolderFile> files, std::stop_token stop = {}) {
+    if (stop.stop_requested()) return {};
     struct Keyed {
         std::pair<std::uint64_t, std::uint64_t> prefix;
         std::size_t offset;

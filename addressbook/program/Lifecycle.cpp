@@ -52,6 +52,10 @@ Lifecycle::Lifecycle(Form1& form, window::AppContext& context, window::GroupName
       settingsPage_(settingsPage),
       settingsHost_(settingsHost) {
     connect(&form_, &Form1::closing, this, &Lifecycle::ShutDown);
+    // What the background work has left undone is done at the next start.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this,
+                [this] { interruptedWrites_.request_stop(); });
 }
 
 Lifecycle::~Lifecycle() = default;

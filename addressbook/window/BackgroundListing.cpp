@@ -9,15 +9,15 @@ namespace addressbook::window {
 BackgroundListing::BackgroundListing(const QString& folder, std::function<void()> arrived)
     : thread_([this, folder, arrived = std::move(arrived)](std::stop_token stop) {
           QStringList names = store::ListRecordFiles(folder, stop);
-          // A stopped reading is incomplete, and nobody waits for it any more.
-          if (stop.stop_requested()) return;
+          // A stopped reading is incomplete: it arrives nowhere.
+          const bool stopped = stop.stop_requested();
           {
               const std::lock_guard lock(mutex_);
-              names_ = std::move(names);
+              if (!stopped) names_ = std::move(names);
               done_ = true;
           }
           read_.notify_all();
-          arrived();
+          if (!stopped) arrived();
       }) {}
 
 QStringList BackgroundListing::take() {

@@ -21,8 +21,11 @@ class BackgroundListing {
     BackgroundListing(const BackgroundListing&) = delete;
     BackgroundListing& operator=(const BackgroundListing&) = delete;
 
-    // The record files of the folder; waits until they are read. Once only.
+    // The record files of the folder; waits until they are read. Once only. Empty when the
+    // reading was stopped.
     QStringList take();
+    // Asks the reading to end early, without waiting for it: the program is ending.
+    void stop() { thread_.request_stop(); }
 
   private:
     std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "addressbook/window/FileListBox.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -40,6 +41,12 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new Record
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    // A reading under way is of no use once the program ends: its thread stops while the
+    // windows close.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            if (listing_) listing_->stop();
+        });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid()) emit entrySelected(current.row());
