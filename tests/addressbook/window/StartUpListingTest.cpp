@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <tuple>
+
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
+#include "store/GroupNames.h"
 #include "store/Record.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
@@ -33,15 +36,23 @@ constexpr int kLargeGroup = 3000;
 // window shows and does while they are read and after they have arrived.
 class StartUpListing : public ::testing::Test {
   protected:
-    // Writes `count` record files into group 0, every third one checked: "■  名前00000", ...
-    void writeLargeGroup(int count) {
-        QDir().mkpath(book.groupFolder(0));
+    // Writes `count` record files into `group`, every third one checked: "■  名前00000", ...
+    void writeLargeGroup(int count, int group = 0) {
+        QDir().mkpath(book.groupFolder(group));
         for (int i = 0; i < count; ++i) {
             const QString mark = i % 3 == 0 ? QStringLiteral("■") : QStringLiteral("□");
             QFile file(book.recordPath(
-                0, mark + QStringLiteral("  名前%1").arg(i, 5, 10, QLatin1Char('0'))));
+                group, mark + QStringLiteral("  名前%1").arg(i, 5, 10, QLatin1Char('0'))));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
+    }
+
+    // The group names file of a previous run that selected `group`.
+    void writeGroupNamesFile(int group) {
+        QStringList lines{QString::number(group)};
+        lines += store::DefaultGroupNames(60);
+        ASSERT_TRUE(platform::text::WriteFileAtomically(
+            book.dataRoot() + QStringLiteral("Add_Data/addex.ini"), Cp932Lines(lines)));
     }
 
     // The entries of the sorted list.
@@ -69,6 +80,26 @@ TEST_F(StartUpListing, ALargeGroupArrivesWhole) {
     EXPECT_EQ(book.listEntries().size(), kLargeGroup);
     EXPECT_EQ(book.countLine(), QStringLiteral("3000件(■1000件 □2000件)"));
     EXPECT_EQ(book.form().FileG->selectedIndex(), -1);
+}
+
+// The group of the last run is read in the background; a stored position that names no group
+// shows group 0.
+TEST_F(StartUpListing, TheStoredGroupIsShownAndAPositionThatNamesNoGroupShowsGroupZero) {
+    writeLargeGroup(kLargeGroup, 2);
+    book.writeRecord(0, QStringLiteral("□  零"), SampleRecord(QStringLiteral("零")));
+    for (const auto& [stored, shown, count] :
+         {std::tuple{2, 2, QStringLiteral("3000件(■1000件 □2000件)")},
+          {75, 0, QStringLiteral("1件(■0件 □1件)")}}) {
+        writeGroupNamesFile(stored);
+        ASSERT_EQ(book.relaunch(), StartUpResult::Running);
+        ASSERT_TRUE(book.form().FileG->listing());
+        book.waitForStartUpWork();
+        EXPECT_EQ(book.form().ComboG->currentIndex(), shown);
+        EXPECT_EQ(book.form().FileG->path(), book.groupFolder(shown));
+        EXPECT_EQ(book.listEntries(), book.files(shown));
+        EXPECT_EQ(book.countLine(), count);
+        book.close();
+    }
 }
 
 TEST_F(StartUpListing, WhatAsksForTheEntriesWhileTheyAreReadGetsThemAll) {
