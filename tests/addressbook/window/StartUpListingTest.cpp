@@ -199,6 +199,23 @@ TEST_F(StartUpSortRestore, ClosingBeforeTheStartGroupHasArrivedKeepsTheStoredSor
         (QStringList{QStringLiteral("■  C"), QStringLiteral("■  A"), QStringLiteral("■  B")}));
 }
 
+TEST_F(StartUpSortRestore, AnotherGroupChosenBeforeTheStartGroupHasArrivedIsTheOneSorted) {
+    for (const auto& [name, data] : {std::pair{"Y", "9"}, {"X", "1"}}) {
+        Record record = SampleRecord(QString::fromUtf8(name));
+        record.fields[Record::Data1] = QString::fromUtf8(data);
+        book.writeRecord(1, QStringLiteral("□  ") + QString::fromUtf8(name), record);
+    }
+    ASSERT_EQ(book.relaunch(), StartUpResult::Running);
+    ASSERT_TRUE(book.form().FileG->listing());
+    book.selectGroup(1);
+    book.waitForStartUpWork();
+    // The restoring of the sort follows from the event loop, on the group now shown.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(book.form().ListNarabi->isVisible());
+    EXPECT_EQ(sorted(), (QStringList{QStringLiteral("□  X"), QStringLiteral("□  Y")}));
+    EXPECT_EQ(book.countLine(), QStringLiteral("2件(■0件 □2件)"));
+}
+
 TEST_F(StartUpListing, TheIncomingRecordOfACompanionStaysOnScreenWhenTheGroupArrives) {
     writeLargeGroup(kLargeGroup);
     ASSERT_EQ(book.launch(), StartUpResult::Running);
