@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -111,11 +112,17 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount) {
     return MakeFolders(dataRoot, GroupFolderNames(groupCount));
 }
 
-void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder, int groupCount) {
-    platform::text::RemoveStaleTemporaryFiles(DataPath(dataRoot, kDataFolderName));
+void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
+                             std::stop_token stop, int groupCount) {
+    QStringList folders{DataPath(dataRoot, kDataFolderName)};
     for (int group = 0; group < groupCount; ++group)
-        platform::text::RemoveStaleTemporaryFiles(GroupFolderPath(dataRoot, group));
-    if (!workFolder.isEmpty()) platform::text::RemoveStaleTemporaryFiles(workFolder);
+        folders.append(GroupFolderPath(dataRoot, group));
+    if (!workFolder.isEmpty()) folders.append(workFolder);
+    for (const QString& folder : folders) {
+        if (stop.stop_requested()) return;
+        platform::text::RemoveStaleTemporaryFiles(folder, platform::text::kStaleTemporaryFileAge,
+                                                  stop);
+    }
 }
 
 QString DataPath(const QString& dataRoot, const QString& relative) { return dataRoot + relative; }
@@ -168,10 +175,50 @@ std::pair<std::uint64_t, std::uint64_t> KeyPrefix(std::u16string_view key) {
     return {parts[0], parts[1]};
 }
 
+// A large listing is sorted on several threads: each sorts a share of the entries, and the
+// sorted shares are merged pairwise, the merges of one round side by side.
+constexpr std::size_t kEntriesPerSortShare = 8192;
+constexpr std::size_t kMostSortThreads = 8;
+
+// Sorts `entries` by `less`, on several threads when they are many. Ends early, with the
+// entries in no useful order, when `stop` is requested.
+template <typename Entry, typename Less>
+void SortInShares(std::vector<Entry>& entries, const Less& less, std::stop_token stop) {
+    const std::size_t count = entries.size();
+    const std::size_t threads =
+        std::min({kMostSortThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
+                  (count + kEntriesPerSortShare - 1) / kEntriesPerSortShare});
+    if (threads <= 1) {
+        std::sort(entries.begin(), entries.end(), less);
+        return;
+    }
+    const std::size_t share = (count + threads - 1) / threads;
+    // Runs `work(begin, end)` for each run of `width` entries, the first on this thread.
+    auto eachRun = [&](std::size_t width, const auto& work) {
+        std::vector<std::thread> workers;
+        for (std::size_t begin = width; begin < count; begin += width)
+            workers.emplace_back(work, begin, std::min(count, begin + width));
+        work(std::size_t(0), std::min(count, width));
+        for (std::thread& worker : workers) worker.join();
+    };
+    eachRun(share, [&](std::size_t begin, std::size_t end) {
+        std::sort(entries.begin() + std::ptrdiff_t(begin), entries.begin() + std::ptrdiff_t(end),
+                  less);
+    });
+    for (std::size_t width = share; width < count && !stop.stop_requested(); width *= 2)
+        eachRun(width * 2, [&](std::size_t begin, std::size_t end) {
+            const std::size_t middle = std::min(end, begin + width);
+            std::inplace_merge(entries.begin() + std::ptrdiff_t(begin),
+                               entries.begin() + std::ptrdiff_t(middle),
+                               entries.begin() + std::ptrdiff_t(end), less);
+        });
+}
+
 // The names in listing order. The keys of all names lie in one buffer and the names are moved,
 // not copied, into the list: a large folder costs no allocation per name and no visit of each
 // name's text in the sorted (scattered) order.
-QStringList SortedNames(QList<platform::system::FolderFile> files) {
+QStringList SortedNames(QList<platform::system::FolderFile> files, std::stop_token stop = {}) {
+    if (stop.stop_requested()) return {};
     struct Keyed {
         std::pair<std::uint64_t, std::uint64_t> prefix;
         std::size_t offset;
@@ -189,14 +236,20 @@ QStringList SortedNames(QList<platform::system::FolderFile> files) {
     }
     const std::u16string_view all(keys);
     for (Keyed& entry : keyed) entry.prefix = KeyPrefix(all.substr(entry.offset, entry.length));
-    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        // Equal prefixes: both keys are as long as the prefix at least, or equally long.
-        const std::size_t skip = std::min({kPrefixUnits, a.length, b.length});
-        const int ignoringCase = all.substr(a.offset + skip, a.length - skip)
-                                     .compare(all.substr(b.offset + skip, b.length - skip));
-        return ignoringCase != 0 ? ignoringCase < 0 : files.at(a.file).name < files.at(b.file).name;
-    });
+    if (stop.stop_requested()) return {};
+    SortInShares(
+        keyed,
+        [&](const Keyed& a, const Keyed& b) {
+            if (a.prefix != b.prefix) return a.prefix < b.prefix;
+            // Equal prefixes: both keys are as long as the prefix at least, or equally long.
+            const std::size_t skip = std::min({kPrefixUnits, a.length, b.length});
+            const int ignoringCase = all.substr(a.offset + skip, a.length - skip)
+                                         .compare(all.substr(b.offset + skip, b.length - skip));
+            return ignoringCase != 0 ? ignoringCase < 0
+                                     : files.at(a.file).name < files.at(b.file).name;
+        },
+        stop);
+    if (stop.stop_requested()) return {};
     QStringList names;
     names.reserve(qsizetype(keyed.size()));
     for (const Keyed& entry : keyed) names.append(std::move(files[entry.file].name));
@@ -205,8 +258,8 @@ QStringList SortedNames(QList<platform::system::FolderFile> files) {
 
 }  // namespace
 
-QStringList ListRecordFiles(const QString& folder) {
-    return SortedNames(platform::system::ListFolderFiles(folder, false));
+QStringList ListRecordFiles(const QString& folder, std::stop_token stop) {
+    return SortedNames(platform::system::ListFolderFiles(folder, false, stop), stop);
 }
 
 RecordFolder ReadRecordFolder(const QString& folder) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <stop_token>
 
 #include "platform/system/SystemShell.h"
 #include "store/Version.h"
@@ -42,9 +43,10 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount(
 
 // Removes the hidden temporary files that writes interrupted by a crash or a power loss left in
 // the folders the programs write files in: "Add_Data", its group folders and the work folder
-// (when given). Only files too old to belong to a write that still runs are removed.
+// (when given). Only files too old to belong to a write that still runs are removed. Ends early
+// when `stop` is requested.
 void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
-                             int groupCount = GroupCount());
+                             std::stop_token stop = {}, int groupCount = GroupCount());
 
 // A path under the data root, from a relative path that begins with "Add_Data".
 QString DataPath(const QString& dataRoot, const QString& relative);
@@ -59,8 +61,9 @@ QString WorkFilePath(const QString& workFolder, const QString& fileName);
 bool RecordFileNameLess(const QString& a, const QString& b);
 
 // The record files of a folder in name order. Hidden files (such as the temporary files of an
-// unfinished write) and folders are not records.
-QStringList ListRecordFiles(const QString& folder);
+// unfinished write) and folders are not records. When `stop` is requested the reading ends
+// early with an incomplete list, which the caller drops.
+QStringList ListRecordFiles(const QString& folder, std::stop_token stop = {});
 
 struct RecordFolder {
     // The record files in name order, as ListRecordFiles gives them.

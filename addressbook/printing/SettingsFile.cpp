@@ -143,9 +143,11 @@ void LoadSettings(SettingsPage& page, SettingsHost& host, const QString& path) {
     // A companion program's start shows its own record, not the sorted group.
     if (sortKey && !host.startedWithArgument()) {
         host.selectSortKey(LeadingInteger(*sortKey));
-        host.selectRecordListEntry(1);
-        host.selectRecordListEntry(0);
-        host.SortRecords();
+        host.whenRecordListRead([&host] {
+            host.selectRecordListEntry(1);
+            host.selectRecordListEntry(0);
+            host.SortRecords();
+        });
     }
 }
 

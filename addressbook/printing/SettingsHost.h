@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace addressbook::printing {
@@ -42,6 +43,10 @@ class SettingsHost {
     virtual void selectRecordListEntry(int index) = 0;
     // Sorts the current group into the sorted list, as the sort panel's "実行" button does.
     virtual void SortRecords() = 0;
+    // Runs `restore`, the restoring of the sort at start-up, once the record list holds the
+    // entries of its group (its folder may still be read in the background). Until then the
+    // sort counts as shown for shownSortKey, so that the settings file keeps it.
+    virtual void whenRecordListRead(std::function<void()> restore) = 0;
 
     // True when the program was started with any command-line argument.
     virtual bool startedWithArgument() const = 0;

@@ -57,7 +57,7 @@ int FormSettingsHost::sortKind() const { return sorter_.sortKind(); }
 void FormSettingsHost::selectSortKind(int index) { sorter_.selectSortKind(index); }
 
 std::optional<int> FormSettingsHost::shownSortKey() const {
-    if (!visibleList_.sortedListShown()) return std::nullopt;
+    if (!visibleList_.sortedListShown() && !sortRestorePending_) return std::nullopt;
     return form_.ComboNarabi->currentIndex();
 }
 
@@ -66,6 +66,14 @@ void FormSettingsHost::selectSortKey(int index) {
 }
 
 void FormSettingsHost::SortRecords() { visibleList_.Sort(); }
+
+void FormSettingsHost::whenRecordListRead(std::function<void()> restore) {
+    sortRestorePending_ = true;
+    form_.FileG->whenListed([this, restore = std::move(restore)] {
+        sortRestorePending_ = false;
+        restore();
+    });
+}
 
 bool FormSettingsHost::startedWithArgument() const { return !context_.arguments.isEmpty(); }
 

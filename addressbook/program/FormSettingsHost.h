@@ -32,6 +32,7 @@ class FormSettingsHost : public printing::SettingsHost {
     void selectSortKey(int index) override;
     void selectRecordListEntry(int index) override;
     void SortRecords() override;
+    void whenRecordListRead(std::function<void()> restore) override;
     bool startedWithArgument() const override;
     void setPrintingFontName(const QString& family) override;
     QString printingFontName() const override;
@@ -41,6 +42,7 @@ class FormSettingsHost : public printing::SettingsHost {
     const window::AppContext& context_;
     window::VisibleList& visibleList_;
     finding::RecordSorter& sorter_;
+    bool sortRestorePending_ = false;
 };
 
 }  // namespace addressbook

@@ -52,6 +52,10 @@ Lifecycle::Lifecycle(Form1& form, window::AppContext& context, window::GroupName
       settingsPage_(settingsPage),
       settingsHost_(settingsHost) {
     connect(&form_, &Form1::closing, this, &Lifecycle::ShutDown);
+    // What the background work has left undone is done at the next start.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this,
+                [this] { interruptedWrites_.request_stop(); });
 }
 
 Lifecycle::~Lifecycle() = default;
@@ -98,7 +102,7 @@ StartUpResult Lifecycle::StartUp() {
         reportFolderFailure(folderError);
         return StartUpResult::FolderFailure;
     }
-    store::RemoveInterruptedWrites(context_.dataRoot, context_.workFolder);
+    removeInterruptedWritesInBackground();
 
     groupNames_.LoadGroupNames();
     settingsPage.RebuildPrintItemList(dataFieldNames_.names());
@@ -115,6 +119,19 @@ StartUpResult Lifecycle::StartUp() {
 void Lifecycle::prepareControls() {
     SetDropDown(*form_.ComboG, 72, 104, 143);
     SetDropDown(*form_.ComboRireki, 368, 72, 289);
+}
+
+// The search reads every group folder once more; on a thread of its own it does not hold up
+// the window. It removes only files too old to belong to a write of this run.
+void Lifecycle::removeInterruptedWritesInBackground() {
+    removingInterruptedWrites_ = true;
+    interruptedWrites_ = std::jthread([this, dataRoot = context_.dataRoot,
+                                       workFolder = context_.workFolder](std::stop_token stop) {
+        store::RemoveInterruptedWrites(dataRoot, workFolder, stop);
+        if (stop.stop_requested()) return;
+        QMetaObject::invokeMethod(
+            this, [this] { removingInterruptedWrites_ = false; }, Qt::QueuedConnection);
+    });
 }
 
 void Lifecycle::reportFolderFailure(const QString& error) {

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <memory>
+#include <thread>
 
 namespace platform::system {
 class SingleInstanceLock;
@@ -44,6 +45,8 @@ class Lifecycle : public QObject {
     StartUpResult StartUp();
     // Runs on every close request of the main window, once.
     void ShutDown();
+    // True while the start-up's removal of interrupted writes runs in the background.
+    bool removingInterruptedWrites() const { return removingInterruptedWrites_; }
 
   signals:
     // This copy is the only one running: the window may start receiving key messages.
@@ -56,6 +59,7 @@ class Lifecycle : public QObject {
   private:
     void prepareControls();
     void reportFolderFailure(const QString& error);
+    void removeInterruptedWritesInBackground();
 
     window::Form1& form_;
     window::AppContext& context_;
@@ -66,6 +70,9 @@ class Lifecycle : public QObject {
     std::unique_ptr<platform::system::SingleInstanceLock> instanceLock_;
     bool started_ = false;
     bool shutDown_ = false;
+    bool removingInterruptedWrites_ = false;
+    // The removal of interrupted writes; stopped and joined when the program ends.
+    std::jthread interruptedWrites_;
 };
 
 }  // namespace addressbook

@@ -9,7 +9,7 @@ AddressBook::AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::
       visibleList_(form_),
       editing_(form_, context_, list_, visibleList_),
       selection_(form_, context_, list_, editing_),
-      groupNames_(form_, context_),
+      groupNames_(form_, context_, selection_),
       dataFieldNames_(form_, dialogs),
       toolbar_(form_, shell, list_, editing_),
       layout_(form_),

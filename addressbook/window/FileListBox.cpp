@@ -1,9 +1,11 @@
 #include "addressbook/window/FileListBox.h"
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "addressbook/window/BackgroundListing.h"
 #include "platform/system/SystemShell.h"
 #include "store/DataFolders.h"
 
@@ -39,37 +41,117 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new Record
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    // A reading under way is of no use once the program ends: its thread stops while the
+    // windows close.
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            if (listing_) listing_->stop();
+        });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid()) emit entrySelected(current.row());
             });
 }
 
+FileListBox::~FileListBox() = default;
+
 void FileListBox::setPath(const QString& folder) {
+    dropListing();
     path_ = folder;
     const QSignalBlocker quiet(this);
     model_->setNames({});
     refresh();
 }
 
+void FileListBox::setPathInBackground(const QString& folder) {
+    dropListing();
+    path_ = folder;
+    {
+        const QSignalBlocker quiet(this);
+        model_->setNames({});
+    }
+    const quint64 reading = ++reading_;
+    awaiting_ = true;
+    listing_ = std::make_unique<BackgroundListing>(folder, [this, reading] {
+        // On the reading's thread: the list takes the entries on its own thread.
+        QMetaObject::invokeMethod(
+            this, [this, reading] { arrive(reading); }, Qt::QueuedConnection);
+    });
+}
+
 void FileListBox::refresh() {
+    dropListing();
     const QSignalBlocker quiet(this);
     const QString selected = entry(selectedIndex());
     model_->setNames(store::ListRecordFiles(path_));
     setSelectedIndex(selected.isEmpty() ? -1 : indexOf(selected));
 }
 
-QStringList FileListBox::entries() const { return model_->names(); }
+void FileListBox::waitForListing() const {
+    if (!listing_) return;
+    const std::unique_ptr<BackgroundListing> reading = std::move(listing_);
+    // The list was empty and without a selection: putting the entries in selects nothing.
+    // `listed` follows from the event loop, when the reading's arrival is handled.
+    model_->setNames(reading->take());
+}
 
-int FileListBox::count() const { return int(model_->names().size()); }
+void FileListBox::arrive(quint64 reading) {
+    if (!awaiting_ || reading != reading_) return;
+    waitForListing();
+    awaiting_ = false;
+    emit listed();
+    runWhenListed();
+}
 
-QString FileListBox::entry(int index) const { return model_->names().value(index); }
+// Stops a reading under way; the list is about to be read anew, after which the work waiting
+// for the list runs.
+void FileListBox::dropListing() {
+    if (!awaiting_) return;
+    listing_.reset();
+    awaiting_ = false;
+    ++reading_;
+    if (!whenListed_.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { runWhenListed(); }, Qt::QueuedConnection);
+}
+
+void FileListBox::whenListed(std::function<void()> work) {
+    if (!awaiting_) {
+        work();
+        return;
+    }
+    whenListed_.push_back(std::move(work));
+}
+
+void FileListBox::runWhenListed() {
+    if (awaiting_) return;
+    std::vector<std::function<void()>> waiting = std::move(whenListed_);
+    whenListed_.clear();
+    for (const std::function<void()>& work : waiting) work();
+}
+
+QStringList FileListBox::entries() const {
+    waitForListing();
+    return model_->names();
+}
+
+int FileListBox::count() const {
+    waitForListing();
+    return int(model_->names().size());
+}
+
+QString FileListBox::entry(int index) const {
+    waitForListing();
+    return model_->names().value(index);
+}
 
 int FileListBox::indexOf(const QString& entryName) const {
+    waitForListing();
     return int(model_->names().indexOf(entryName));
 }
 
 void FileListBox::setSelectedIndex(int index) {
+    waitForListing();
     selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
 }
 

@@ -3,8 +3,13 @@
 #include <QListView>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace addressbook::window {
 
+class BackgroundListing;
 class RecordFileModel;
 
 // A live view of the record files of one folder, in name order (hidden and system files are
@@ -13,16 +18,35 @@ class RecordFileModel;
 // Selecting an entry, by the user or by code, raises `entrySelected` at once (and nothing when
 // that entry is already selected). The entries are shown through a model, so that a group of
 // tens of thousands of records costs one list of names, not one item object per entry.
+//
+// The folder can also be read in the background (at start-up, so that the window shows at
+// once): the list then stays empty on screen until the entries arrive, and everything that
+// asks for the entries meanwhile waits for them, so that nobody sees or acts on a part of the
+// folder. Pointing the list elsewhere or reading it again drops a reading still under way.
 class FileListBox : public QListView {
     Q_OBJECT
   public:
     explicit FileListBox(QWidget* parent = nullptr);
+    ~FileListBox() override;
 
     QString path() const { return path_; }
     // Points the list at a folder and reads it.
     void setPath(const QString& folder);
+    // Points the list at a folder and reads it on another thread; `listed` follows when its
+    // entries are in the list.
+    void setPathInBackground(const QString& folder);
     // Reads the folder again; the selected entry stays selected while it exists.
     void refresh();
+
+    // True from setPathInBackground until `listed`, or until the reading is dropped.
+    bool listing() const { return awaiting_; }
+    // Puts the entries of a reading under way into the list, waiting for them. The accessors
+    // below do this themselves; code that reads the list's model directly calls it first.
+    void waitForListing() const;
+    // Runs `work` once the list holds its folder's entries: at once when no reading is under
+    // way, else after `listed` (or, when the reading is dropped, from the event loop after the
+    // list was read anew).
+    void whenListed(std::function<void()> work);
 
     // The entries in list order (a shared copy: taking it costs no copy of the names).
     QStringList entries() const;
@@ -41,6 +65,8 @@ class FileListBox : public QListView {
     void entrySelected(int index);
     void entryDoubleClicked(int index);
     void rightButtonPressed(const QPoint& globalPosition);
+    // The entries of a folder read in the background are in the list.
+    void listed();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,8 +74,19 @@ class FileListBox : public QListView {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    void arrive(quint64 reading);
+    void dropListing();
+    void runWhenListed();
+
     RecordFileModel* model_;
     QString path_;
+    // The reading under way, until its entries are taken into the list.
+    mutable std::unique_ptr<BackgroundListing> listing_;
+    // Counts the readings started in the background, so that a dropped one's arrival is
+    // recognised.
+    quint64 reading_ = 0;
+    bool awaiting_ = false;
+    std::vector<std::function<void()>> whenListed_;
 };
 
 }  // namespace addressbook::window

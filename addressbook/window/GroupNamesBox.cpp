@@ -5,14 +5,15 @@
 
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/GroupSelection.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/DataFolders.h"
 #include "store/GroupNames.h"
 
 namespace addressbook::window {
 
-GroupNamesBox::GroupNamesBox(Form1& form, const AppContext& context)
-    : form_(form), context_(context) {}
+GroupNamesBox::GroupNamesBox(Form1& form, const AppContext& context, GroupSelection& selection)
+    : form_(form), context_(context), selection_(selection) {}
 
 void GroupNamesBox::LoadGroupNames() {
     const store::GroupList groups = store::LoadGroupNames(context_.dataRoot);
@@ -28,7 +29,7 @@ void GroupNamesBox::LoadGroupNames() {
                                   store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
                               kMainCaption);
     if (groups.damaged) context_.dialogs.warn(store::kDamagedGroupNamesWarning, kMainCaption);
-    form_.ComboG->setCurrentIndex(groups.selected);
+    selection_.SelectGroupInBackground(groups.selected);
 }
 
 bool GroupNamesBox::SaveGroupNames() {

@@ -3,16 +3,18 @@
 namespace addressbook::window {
 
 class Form1;
+class GroupSelection;
 struct AppContext;
 
 // The group box's side of the group names file: filling the box at start-up and writing the
 // box back at shutdown.
 class GroupNamesBox {
   public:
-    GroupNamesBox(Form1& form, const AppContext& context);
+    GroupNamesBox(Form1& form, const AppContext& context, GroupSelection& selection);
 
     // Fills the group box from the names file (creating or repairing it), warns about a
-    // damaged file and selects the stored group, which shows its records.
+    // damaged file and selects the stored group, which shows its records (read in the
+    // background, so that the window need not wait for a large group).
     void LoadGroupNames();
     // Writes the names file from the group box. False when it cannot be written.
     bool SaveGroupNames();
@@ -20,6 +22,7 @@ class GroupNamesBox {
   private:
     Form1& form_;
     const AppContext& context_;
+    GroupSelection& selection_;
 };
 
 }  // namespace addressbook::window

@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/BusyPointer.h"
@@ -22,6 +24,7 @@ GroupSelection::GroupSelection(Form1& form, const AppContext& context, RecordLis
         if (index >= 0) SelectGroup();
     });
     connect(form_.FileG, &FileListBox::entrySelected, this, &GroupSelection::OpenListEntry);
+    connect(form_.FileG, &FileListBox::listed, this, &GroupSelection::countShownGroup);
     connect(form_.FileG, &FileListBox::rightButtonPressed, this, [this](const QPoint& where) {
         list_.HideSmallPanels();
         form_.menuGroup->popup(where);
@@ -32,8 +35,22 @@ GroupSelection::GroupSelection(Form1& form, const AppContext& context, RecordLis
 
 void GroupSelection::SelectGroup() {
     list_.HideSmallPanels();
+    if (inBackground_) {
+        form_.LabelInfo->clear();
+        form_.FileG->setPathInBackground(list_.currentGroupFolder());
+        return;
+    }
     // Pointing the list at the folder reads it: the count line counts what was read.
     form_.FileG->setPath(list_.currentGroupFolder());
+    countShownGroup();
+}
+
+void GroupSelection::SelectGroupInBackground(int group) {
+    const QScopedValueRollback background(inBackground_, true);
+    form_.ComboG->setCurrentIndex(group);
+}
+
+void GroupSelection::countShownGroup() {
     list_.WriteRecordCount();
     emit groupShown(list_.currentGroup());
 }

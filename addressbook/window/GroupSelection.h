@@ -19,6 +19,10 @@ class GroupSelection : public QObject {
 
     // The reaction to a new selection in the group box.
     void SelectGroup();
+    // Selects `group` in the group box, its folder read in the background: the start-up's
+    // choice, so that the window shows before a large group is read. The count line is written
+    // and `groupShown` raised when the entries have arrived.
+    void SelectGroupInBackground(int group);
     // The reaction to a new selection in the record list.
     void OpenListEntry(int index);
 
@@ -30,10 +34,13 @@ class GroupSelection : public QObject {
     void entryOpened(const QString& entry, int group);
 
   private:
+    void countShownGroup();
+
     Form1& form_;
     const AppContext& context_;
     RecordList& list_;
     RecordEditing& editing_;
+    bool inBackground_ = false;
 };
 
 }  // namespace addressbook::window

@@ -46,6 +46,8 @@ bool VisibleList::sortedListShown() const { return form_.sortedListShown(); }
 
 QAbstractItemView& VisibleList::widget() const {
     if (sortedListShown()) return *form_.ListNarabi;
+    // The model is read directly below: a folder still read in the background is waited for.
+    form_.FileG->waitForListing();
     return *form_.FileG;
 }
 

@@ -21,10 +21,10 @@ namespace platform::system {
 
 #ifdef _WIN32
 
-QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes) {
+QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
     QList<FolderFile> files;
     QDirIterator entries(folder, QDir::Files | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
+    while (entries.hasNext() && !stop.stop_requested()) {
         entries.next();
         const QFileInfo info = entries.fileInfo();
         files.append({info.fileName(), withSizes ? info.size() : 0});
@@ -80,7 +80,7 @@ void StatAll(int directoryFd, std::vector<Entry>& entries) {
 
 }  // namespace
 
-QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes) {
+QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
     QList<FolderFile> files;
     DIR* directory = opendir(QFile::encodeName(folder).constData());
     if (!directory) return files;
@@ -89,6 +89,7 @@ QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes) {
     // the list at once.
     std::vector<Entry> asked;
     while (const dirent* entry = readdir(directory)) {
+        if (stop.stop_requested()) break;
         // Hidden entries, "." and ".." among them, are never records.
         if (entry->d_name[0] == '.') continue;
         const bool plain = entry->d_type == DT_REG;

@@ -168,7 +168,8 @@ bool SyncFileSystemOf(const QString& path) {
     return synced;
 }
 
-void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age) {
+void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age,
+                               std::stop_token stop) {
     // Read with the system's directory calls: a group folder holds tens of thousands of record
     // files, and only the few hidden names need a look at their times.
     const int folderFd =
@@ -181,6 +182,7 @@ void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age) 
     }
     const std::int64_t before = QDateTime::currentSecsSinceEpoch() - age.count();
     while (const dirent* entry = ::readdir(entries)) {
+        if (stop.stop_requested()) break;
         if (entry->d_name[0] != '.') continue;
         if (!kTemporaryName.match(QFile::decodeName(entry->d_name)).hasMatch()) continue;
         struct stat status {};

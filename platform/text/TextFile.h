@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 
 #include "Cp932.h"
 
@@ -69,8 +70,10 @@ bool SyncFileSystemOf(const QString& path);
 inline constexpr std::chrono::hours kStaleTemporaryFileAge{1};
 
 // Removes the hidden temporary files that interrupted writes left in `folder`, those last
-// changed more than `age` ago (younger ones may belong to a write that still runs).
+// changed more than `age` ago (younger ones may belong to a write that still runs). Ends early,
+// between two entries of the folder, when `stop` is requested.
 void RemoveStaleTemporaryFiles(const QString& folder,
-                               std::chrono::seconds age = kStaleTemporaryFileAge);
+                               std::chrono::seconds age = kStaleTemporaryFileAge,
+                               std::stop_token stop = {});
 
 }  // namespace platform::text

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <stop_token>
 
 #include "store/DataFolders.h"
 #include "tests/support/FakeSystemShell.h"
@@ -113,6 +114,37 @@ TEST(DataFolders, ListingSkipsHiddenFilesAndFolders) {
     temp.write(QStringLiteral("g/□  B"), "");
     temp.write(QStringLiteral("g/□  a"), "");
     EXPECT_EQ(ListRecordFiles(temp.file("g")), (QStringList{"■  a", "□  a", "□  B", "□  b"}));
+}
+
+TEST(DataFolders, ALargeFolderIsSortedInSharesIntoTheSameNameOrder) {
+    // More names than one share of the sort takes, so that shares are sorted and merged, in
+    // case and width forms and marks that sort across the shares' borders.
+    TempFolder temp;
+    temp.makeFolder(QStringLiteral("g"));
+    const QStringList stems{"b", "B", "ａ", "Ａ", "山田", "やまだ", "ヤマダ", "ｱ", "a1", "A1"};
+    QStringList names;
+    for (int i = 0; i < 20000; ++i) {
+        const QString mark = i % 3 == 0 ? QStringLiteral("■") : QStringLiteral("□");
+        names.append(mark + QStringLiteral("  ") + stems[(i * 7) % stems.size()] +
+                     QString::number(i % 997));
+    }
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        QFile file(temp.file(QStringLiteral("g/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), expected);
+}
+
+TEST(DataFolders, AStoppedListingEndsEmpty) {
+    TempFolder temp;
+    temp.write(QStringLiteral("g/□  a"), "");
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(ListRecordFiles(temp.file(QStringLiteral("g")), stop.get_token()).isEmpty());
+    EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), QStringList{"□  a"});
 }
 
 TEST(DataFolders, ListingSortsAsTheNameOrderAndCountsLinkedFilesButNoOtherEntries) {

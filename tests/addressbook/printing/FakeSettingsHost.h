@@ -37,6 +37,7 @@ class FakeSettingsHost : public addressbook::printing::SettingsHost {
     void selectSortKey(int index) override;
     void selectRecordListEntry(int index) override;
     void SortRecords() override { calls << QStringLiteral("sort"); }
+    void whenRecordListRead(std::function<void()> restore) override { restore(); }
     bool startedWithArgument() const override { return withArgument; }
     void setPrintingFontName(const QString& family) override;
     QString printingFontName() const override { return printingFont; }

@@ -23,6 +23,12 @@ AddressBookFixture::AddressBookFixture()
 AddressBookFixture::~AddressBookFixture() = default;
 
 StartUpResult AddressBookFixture::start(const QStringList& arguments) {
+    const StartUpResult result = launch(arguments);
+    if (result == StartUpResult::Running) waitForStartUpWork();
+    return result;
+}
+
+StartUpResult AddressBookFixture::launch(const QStringList& arguments) {
     program_ =
         std::make_unique<AddressBookProgram>(dialogs, shell, arguments, lockFilePath, printDevices);
     const StartUpResult result = program_->StartUp();
@@ -33,13 +39,25 @@ StartUpResult AddressBookFixture::start(const QStringList& arguments) {
     return result;
 }
 
+void AddressBookFixture::waitForStartUpWork() {
+    // Each piece of background work posts an event when it ends.
+    while (form().FileG->listing() || program_->lifecycle().removingInterruptedWrites())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void AddressBookFixture::close() { form().close(); }
 
 StartUpResult AddressBookFixture::restart(const QStringList& arguments) {
+    const StartUpResult result = relaunch(arguments);
+    if (result == StartUpResult::Running) waitForStartUpWork();
+    return result;
+}
+
+StartUpResult AddressBookFixture::relaunch(const QStringList& arguments) {
     program_.reset();
     // A new run prints on the system's default printer until the printer dialog chooses.
     printers.setCurrentPrinter(printers.defaultPrinterName());
-    return start(arguments);
+    return launch(arguments);
 }
 
 QString AddressBookFixture::workFolder() const {

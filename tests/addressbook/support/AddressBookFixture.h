@@ -41,12 +41,21 @@ class AddressBookFixture {
     AddressBookFixture();
     ~AddressBookFixture();
 
-    // Builds the form and runs the start-up sequence; shows the form when it is running.
+    // Builds the form and runs the start-up sequence; shows the form when it is running and
+    // waits for the start-up's background work (waitForStartUpWork).
     addressbook::StartUpResult start(const QStringList& arguments = {});
+    // The same start without the wait: the selected group's folder may still be read.
+    addressbook::StartUpResult launch(const QStringList& arguments = {});
+    // Handles events until the start-up's background work is done: the selected group's
+    // entries are in the record list (and what waited for them has run) and the interrupted
+    // writes are removed.
+    void waitForStartUpWork();
     // Closes the window as the user does (the shutdown sequence runs).
     void close();
-    // Ends this program and starts it again on the same folders.
+    // Ends this program and starts it again on the same folders; `relaunch` without waiting
+    // for the start-up's background work.
     addressbook::StartUpResult restart(const QStringList& arguments = {});
+    addressbook::StartUpResult relaunch(const QStringList& arguments = {});
 
     addressbook::window::AddressBook& book() { return program_->window(); }
     addressbook::AddressBookProgram& program() { return *program_; }
