@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "addressbook/program/AddressBookProgram.h"
+#include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/IconTheme.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::widgets::QuitWhenFirstShownIfAsked();
     platform::system::InstallJapaneseFontSubstitutions();
+    // Set before any text is laid out, so that the default font is never loaded.
+    QApplication::setFont(addressbook::window::Form1::DesignFont());
     platform::system::InstallQtJapaneseTranslation();
     platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
 

@@ -101,11 +101,15 @@ constexpr SmallPanel kSmallPanels[Form1::kSmallPanelCount] = {
 
 }  // namespace
 
+QFont Form1::DesignFont() {
+    return QFont(platform::system::InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")), 9);
+}
+
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     platform::system::UseIconTheme();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
-    setFont(QFont(platform::system::InstalledFamily(QStringLiteral("ＭＳ Ｐゴシック")), 9));
+    setFont(DesignFont());
     Paint(this, kFormColour);
     resize(TwipsToPixels(kInnerWidthTwips), TwipsToPixels(kInnerHeightTwips));
 

@@ -35,6 +35,8 @@ class Form1 : public QWidget {
     static constexpr int kFieldCount = 23;
     static constexpr int kDesignWidthTwips = 11970;
     static constexpr int kDesignHeightTwips = 8595;
+    // The window's font, which its menus and message boxes take too.
+    static QFont DesignFont();
 
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
