@@ -165,7 +165,14 @@ void Cp932Decoder::decode(QByteArrayView bytes, QString& text) const {
     ucnv_toUnicode(converter, &target, targetStart + text.size(), &source,
                    bytes.data() + bytes.size(), nullptr, true, &status);
     text.truncate(U_SUCCESS(status) ? target - targetStart : 0);
-    for (QChar& unit : text) unit = QChar(IcuControlToWindows(unit.unicode()));
+    // Only the bytes of the swapped controls decode to them (none is the second byte of a
+    // double-byte code): most texts hold none, and the search of the bytes is quicker than a
+    // look at every character.
+    const bool swapped =
+        std::any_of(std::begin(kControlSwaps), std::end(kControlSwaps),
+                    [&](const ControlSwap& swap) { return bytes.contains(char(swap.windows)); });
+    if (swapped)
+        for (QChar& unit : text) unit = QChar(IcuControlToWindows(unit.unicode()));
 }
 
 QString DecodeCp932(QByteArrayView bytes) {
