@@ -102,17 +102,22 @@ RecordWrite WriteRecordFile(const QString& path, const Record& record,
 }
 
 Record ParseRecordText(QStringView text) {
+    // Most records hold no "#" at all: one search of the whole text spares each line its own.
+    const bool escapes = text.contains(kCommaEscape.front());
+    const auto fieldText = [escapes](QStringView line) {
+        return escapes ? UnescapeCommas(line) : line.toString();
+    };
     platform::text::LineCursor lines(text);
     QStringView line;
     Record record;
     int field = 0;
     for (; field < kRecordHeaderLine && lines.next(line); ++field)
-        record.fields[field] = UnescapeCommas(line);
+        record.fields[field] = fieldText(line);
     if (field < kRecordHeaderLine || !lines.next(line) || line != kRecordHeader)
         return ParseOldLayout(record);
 
     for (field = kRecordHeaderLine; field <= Record::Memo1 && lines.next(line); ++field)
-        record.fields[field] = UnescapeCommas(line);
+        record.fields[field] = fieldText(line);
 
     QString* memo = &record.fields[Record::Memo1];
     bool ended = false;
@@ -124,11 +129,14 @@ Record ParseRecordText(QStringView text) {
         if (IsMemo2Marker(line)) {
             // The line after a marker always starts memo 2 afresh, whatever it holds.
             memo = &record.fields[Record::Memo2];
-            *memo = lines.next(line) ? UnescapeCommas(line) : QString();
+            *memo = lines.next(line) ? fieldText(line) : QString();
             continue;
         }
         *memo += kCrLf;
-        AppendUnescapingCommas(*memo, line);
+        if (escapes)
+            AppendUnescapingCommas(*memo, line);
+        else
+            *memo += line;
     }
     // A file cut off before its end marker keeps what was read and the default titles.
     if (ended && lines.next(line)) {
