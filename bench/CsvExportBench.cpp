@@ -94,8 +94,9 @@ void ExportCsv(benchmark::State& state) {
     state.counters["csv_bytes"] = double(QFileInfo(data.dialogs.savePath).size());
 }
 
-// The same record files read as bytes and written as one file, atomically as the export writes.
-void CopyFileBytes(benchmark::State& state) {
+// The same record files read as bytes and written as one file atomically; `durability` Synced
+// writes it as the export does, the file and its folder synced before the write returns.
+void CopyFiles(benchmark::State& state, platform::text::Durability durability) {
     const Fixture& data = Data();
     const QString target = data.temp.filePath(QStringLiteral("copy.bin"));
     for (auto _ : state) {
@@ -105,16 +106,24 @@ void CopyFileBytes(benchmark::State& state) {
             if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read a record file");
             whole += file.readAll();
         }
-        if (!platform::text::WriteFileAtomically(target, whole))
+        if (!platform::text::WriteFileAtomically(target, whole, durability))
             state.SkipWithError("cannot write the file");
     }
     CountItems(state);
     state.counters["file_bytes"] = double(QFileInfo(target).size());
 }
 
+void CopyFileBytes(benchmark::State& state) {
+    CopyFiles(state, platform::text::Durability::Deferred);
+}
+
+void CopyFileBytesSynced(benchmark::State& state) {
+    CopyFiles(state, platform::text::Durability::Synced);
+}
+
 // The floor: the same files read through open/read/close and the bytes written through
-// open/write/close.
-void ReadAndWritePlain(benchmark::State& state) {
+// open/write/close; `synced` also syncs the file and its folder, as the export's write does.
+void ReadAndWrite(benchmark::State& state, bool synced) {
     const Fixture& data = Data();
     std::vector<std::string> paths;
     for (const QString& path : data.paths[std::size_t(Group(state))])
@@ -123,10 +132,16 @@ void ReadAndWritePlain(benchmark::State& state) {
     for (auto _ : state) {
         QByteArray whole;
         for (const std::string& path : paths) whole += bench::ReadFilePlain(path);
-        if (!bench::WriteFilePlain(target, whole)) state.SkipWithError("cannot write the file");
+        if (!(synced ? bench::WriteFilePlainSynced(target, whole)
+                     : bench::WriteFilePlain(target, whole)))
+            state.SkipWithError("cannot write the file");
     }
     CountItems(state);
 }
+
+void ReadAndWritePlain(benchmark::State& state) { ReadAndWrite(state, false); }
+
+void ReadAndWritePlainSynced(benchmark::State& state) { ReadAndWrite(state, true); }
 
 void Groups(benchmark::internal::Benchmark* benchmark) {
     benchmark->DenseRange(0, int(kGroupSizes.size()) - 1)->Unit(benchmark::kMillisecond);
@@ -134,7 +149,9 @@ void Groups(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(ExportCsv)->Apply(Groups);
 BENCHMARK(CopyFileBytes)->Apply(Groups);
+BENCHMARK(CopyFileBytesSynced)->Apply(Groups);
 BENCHMARK(ReadAndWritePlain)->Apply(Groups);
+BENCHMARK(ReadAndWritePlainSynced)->Apply(Groups);
 
 }  // namespace
 

@@ -36,11 +36,29 @@ QByteArray ReadFilePlain(const std::string& path) {
     return bytes;
 }
 
-bool WriteFilePlain(const std::string& path, const QByteArray& bytes) {
+namespace {
+
+bool WriteFile(const std::string& path, const QByteArray& bytes, bool synced) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
-    const bool written = write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    return close(fd) == 0 && written;
+    bool written = write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (synced) written = fsync(fd) == 0 && written;
+    written = close(fd) == 0 && written;
+    if (!synced || !written) return written;
+    const int folder = open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return false;
+    written = fsync(folder) == 0;
+    return close(folder) == 0 && written;
+}
+
+}  // namespace
+
+bool WriteFilePlain(const std::string& path, const QByteArray& bytes) {
+    return WriteFile(path, bytes, false);
+}
+
+bool WriteFilePlainSynced(const std::string& path, const QByteArray& bytes) {
+    return WriteFile(path, bytes, true);
 }
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -22,6 +22,9 @@ QByteArray ReadFilePlain(const std::string& path);
 // Creates or truncates the file and writes the bytes: open/write/close, no temporary file.
 bool WriteFilePlain(const std::string& path, const QByteArray& bytes);
 
+// The same made lasting: the file synced before it is closed, and then its folder.
+bool WriteFilePlainSynced(const std::string& path, const QByteArray& bytes);
+
 // The native form of a path, and of the paths of files in a folder.
 std::string NativePath(const QString& path);
 std::vector<std::string> NativePaths(const QString& folder, const QStringList& names);

@@ -77,23 +77,34 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
-    const QStringList matches = groups_.entriesNamed(cleaned);
     QString target;
     int number = 0;
-    for (const QString& entry : matches) {
-        number = store::RecordNameNumber(entry) + 1;
-        Answer answer = answerForAll_.value_or(Answer::No);
-        if (!answerForAll_) {
-            answer = dialogs_.showMessage({name + QStringLiteral(" は既に登録されています。\r\n'") +
-                                               entry + QStringLiteral("' に上書き保存しますか？"),
-                                           kConverterCaption, MessageIcon::Question,
-                                           MessageButtons::YesNoToAll, Answer::Yes});
-            asked_ = true;
-            if (answer == Answer::YesToAll || answer == Answer::NoToAll) answerForAll_ = answer;
-        }
-        if (answer == Answer::Yes || answer == Answer::YesToAll) {
-            target = entry;
-            break;
+    if (answerForAll_) {
+        // Answered for all rows, the walk below ends at the first entry of the name (Yes) or
+        // numbers on from the last one (No): only those two are looked for, as a common name
+        // of a large group has hundreds of entries.
+        const store::RecordNameIndex::MatchingEnds ends = groups_.entriesNamedEnds(cleaned);
+        if (*answerForAll_ == Answer::YesToAll)
+            target = ends.first;
+        else if (!ends.last.isEmpty())
+            number = store::RecordNameNumber(ends.last) + 1;
+    } else {
+        for (const QString& entry : groups_.entriesNamed(cleaned)) {
+            number = store::RecordNameNumber(entry) + 1;
+            Answer answer = answerForAll_.value_or(Answer::No);
+            if (!answerForAll_) {
+                answer =
+                    dialogs_.showMessage({name + QStringLiteral(" は既に登録されています。\r\n'") +
+                                              entry + QStringLiteral("' に上書き保存しますか？"),
+                                          kConverterCaption, MessageIcon::Question,
+                                          MessageButtons::YesNoToAll, Answer::Yes});
+                asked_ = true;
+                if (answer == Answer::YesToAll || answer == Answer::NoToAll) answerForAll_ = answer;
+            }
+            if (answer == Answer::Yes || answer == Answer::YesToAll) {
+                target = entry;
+                break;
+            }
         }
     }
     bool written = false;

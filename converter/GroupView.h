@@ -35,6 +35,10 @@ class GroupView : public QObject {
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in
     // list order.
     QStringList entriesNamed(QStringView cleanedName) const { return index_.matching(cleanedName); }
+    // The first and the last of those entries in list order.
+    store::RecordNameIndex::MatchingEnds entriesNamedEnds(QStringView cleanedName) const {
+        return index_.matchingEnds(cleanedName);
+    }
     // Adds a file just stored in the group folder to the entries without reading the folder
     // again. The list on screen follows at showEntries, the summary line at the next refresh.
     void addEntry(const QString& fileName);

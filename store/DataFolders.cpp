@@ -1,18 +1,19 @@
 #include "store/DataFolders.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/system/FolderFiles.h"
+#include "platform/system/ParallelRanges.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
 
@@ -142,117 +143,130 @@ bool RecordFileNameLess(const QString& a, const QString& b) {
 
 namespace {
 
-// Appends the sort key of a record file name to `keys`: the name with letter case folded, in
-// UTF-16 code units, as the case-ignoring comparison of RecordFileNameLess sees it. Computed once
-// per name, so that a large folder is not folded again for every comparison of the sort.
-void AppendFoldedKey(const QString& name, std::u16string& keys) {
+using platform::system::FolderFiles;
+using platform::system::IndexRange;
+
+// No letter from here to the end of the CJK ideographs has a letter case: kana, ideographs and
+// their symbols and punctuation fold to themselves, which spares most units of a Japanese name
+// the case table.
+constexpr char16_t kCaselessFrom = 0x2E00;
+constexpr char16_t kCaselessTo = 0xA640;
+
+// A BMP code unit with its letter case folded, as QString's case-ignoring comparison folds it.
+char16_t FoldedUnit(char16_t unit) {
+    if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit;
+    if (unit >= kCaselessFrom && unit < kCaselessTo) return unit;
+    return QChar::toCaseFolded(unit);
+}
+
+// Writes the sort key of a record file name to `key`, one code unit for each of the name's: the
+// name with letter case folded, as the case-ignoring comparison of RecordFileNameLess sees it,
+// every unit with its high byte first so that comparing the keys' bytes compares their units.
+// Computed once per name, so that a large folder is not folded again for every comparison.
+void WriteFoldedKey(QStringView name, char16_t* key) {
     for (qsizetype at = 0; at < name.size(); ++at) {
         const char16_t unit = name[at].unicode();
-        if (unit < 0x80) {
-            keys.push_back(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit);
-        } else if (QChar::isHighSurrogate(unit) && at + 1 < name.size() &&
-                   name[at + 1].isLowSurrogate()) {
+        if (QChar::isHighSurrogate(unit) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
             const char32_t folded =
                 QChar::toCaseFolded(QChar::surrogateToUcs4(unit, name[at + 1].unicode()));
-            keys.push_back(QChar::highSurrogate(folded));
-            keys.push_back(QChar::lowSurrogate(folded));
-            ++at;
+            key[at] = qToBigEndian(QChar::highSurrogate(folded));
+            key[++at] = qToBigEndian(QChar::lowSurrogate(folded));
         } else {
-            keys.push_back(QChar::toCaseFolded(unit));
+            key[at] = qToBigEndian(FoldedUnit(unit));
         }
     }
 }
 
-// The first eight code units of a key in two numbers, in the key's order (a shorter key is
-// padded with zeros, which no file name holds): the mark, its spaces and the first letters of
-// the name, where most comparisons of the sort end.
+// A name's place in the folder's text and its key's first eight code units in two numbers, in
+// the key's order (a shorter key is padded with zeros, which no file name holds): the mark, its
+// spaces and the first letters of the name, where most comparisons of the sort end.
+struct Keyed {
+    std::uint64_t prefix[2];
+    std::size_t offset;
+    std::size_t length;
+};
+
 constexpr std::size_t kPrefixUnits = 8;
 
-std::pair<std::uint64_t, std::uint64_t> KeyPrefix(std::u16string_view key) {
-    std::uint64_t parts[2] = {0, 0};
+Keyed KeyedName(const char16_t* key, std::size_t offset, std::size_t length) {
+    Keyed keyed{{0, 0}, offset, length};
     for (std::size_t i = 0; i < kPrefixUnits; ++i)
-        parts[i / 4] = parts[i / 4] << 16 | (i < key.size() ? key[i] : 0);
-    return {parts[0], parts[1]};
+        keyed.prefix[i / 4] = keyed.prefix[i / 4] << 16 | (i < length ? qFromBigEndian(key[i]) : 0);
+    return keyed;
 }
 
-// A large listing is sorted on several threads: each sorts a share of the entries, and the
-// sorted shares are merged pairwise, the merges of one round side by side.
-constexpr std::size_t kEntriesPerSortShare = 8192;
-constexpr std::size_t kMostSortThreads = 8;
+// The listing order of two names by their keys, and by their code units where the keys are the
+// same.
+struct KeyedLess {
+    const char16_t* keys;
+    const QString& names;
 
-// Sorts `entries` by `less`, on several threads when they are many. Ends early, with the
-// entries in no useful order, when `stop` is requested.
-template <typename Entry, typename Less>
-void SortInShares(std::vector<Entry>& entries, const Less& less, std::stop_token stop) {
-    const std::size_t count = entries.size();
-    const std::size_t threads =
-        std::min({kMostSortThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
-                  (count + kEntriesPerSortShare - 1) / kEntriesPerSortShare});
-    if (threads <= 1) {
-        std::sort(entries.begin(), entries.end(), less);
-        return;
+    bool operator()(const Keyed& a, const Keyed& b) const {
+        if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+        // Equal prefixes: both keys are as long as the prefix at least, or equally long.
+        const std::size_t shorter = std::min(a.length, b.length);
+        const std::size_t skip = std::min(kPrefixUnits, shorter);
+        const int ignoringCase = std::memcmp(keys + a.offset + skip, keys + b.offset + skip,
+                                             (shorter - skip) * sizeof(char16_t));
+        if (ignoringCase != 0) return ignoringCase < 0;
+        if (a.length != b.length) return a.length < b.length;
+        return QStringView(names).sliced(qsizetype(a.offset), qsizetype(a.length)) <
+               QStringView(names).sliced(qsizetype(b.offset), qsizetype(b.length));
     }
-    const std::size_t share = (count + threads - 1) / threads;
-    // Runs `work(begin, end)` for each run of `width` entries, the first on this thread.
-    auto eachRun = [&](std::size_t width, const auto& work) {
-        std::vector<std::thread> workers;
-        for (std::size_t begin = width; begin < count; begin += width)
-            workers.emplace_back(work, begin, std::min(count, begin + width));
-        work(std::size_t(0), std::min(count, width));
-        for (std::thread& worker : workers) worker.join();
-    };
-    eachRun(share, [&](std::size_t begin, std::size_t end) {
-        std::sort(entries.begin() + std::ptrdiff_t(begin), entries.begin() + std::ptrdiff_t(end),
-                  less);
+};
+
+// Merges the sorted neighbouring ranges of `keyed` into one, two at a time. Ends between two
+// rounds, the entries in no useful order, when `stop` is requested.
+void MergeSortedRanges(std::vector<Keyed>& keyed, std::vector<IndexRange> ranges,
+                       const KeyedLess& less, std::stop_token stop) {
+    const auto at = [&](std::size_t index) { return keyed.begin() + std::ptrdiff_t(index); };
+    while (ranges.size() > 1 && !stop.stop_requested()) {
+        std::vector<IndexRange> merged;
+        for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
+            std::inplace_merge(at(ranges[i].begin), at(ranges[i].end), at(ranges[i + 1].end), less);
+            merged.push_back({ranges[i].begin, ranges[i + 1].end});
+        }
+        if (ranges.size() % 2 == 1) merged.push_back(ranges.back());
+        ranges = std::move(merged);
+    }
+}
+
+// A folder of more names is sorted on several threads: each part's keys are made and sorted on a
+// thread of its own and the sorted parts merged.
+constexpr std::size_t kNamesPerThread = 4096;
+
+// The names in listing order. The keys of all names lie in one buffer, each at the place of its
+// name in the folder's text. No names when `stop` is requested before the end.
+QStringList SortedNames(const FolderFiles& folder, std::stop_token stop = {}) {
+    if (stop.stop_requested()) return {};
+    const std::size_t count = folder.files.size();
+    std::vector<char16_t> keys(std::size_t(folder.names.size()));
+    std::vector<Keyed> keyed(count);
+    const KeyedLess less{keys.data(), folder.names};
+    const std::vector<IndexRange> ranges =
+        platform::system::SplitForThreads(count, kNamesPerThread);
+    platform::system::RunOnThreads(ranges, [&](IndexRange range) {
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            const FolderFiles::File& file = folder.files[i];
+            char16_t* key = keys.data() + file.offset;
+            WriteFoldedKey(folder.name(file), key);
+            keyed[i] = KeyedName(key, std::size_t(file.offset), std::size_t(file.length));
+        }
+        std::sort(keyed.begin() + std::ptrdiff_t(range.begin),
+                  keyed.begin() + std::ptrdiff_t(range.end), less);
     });
-    for (std::size_t width = share; width < count && !stop.stop_requested(); width *= 2)
-        eachRun(width * 2, [&](std::size_t begin, std::size_t end) {
-            const std::size_t middle = std::min(end, begin + width);
-            std::inplace_merge(entries.begin() + std::ptrdiff_t(begin),
-                               entries.begin() + std::ptrdiff_t(middle),
-                               entries.begin() + std::ptrdiff_t(end), less);
-        });
-}
-
-// The names in listing order. The keys of all names lie in one buffer and the names are moved,
-// not copied, into the list: a large folder costs no allocation per name and no visit of each
-// name's text in the sorted (scattered) order.
-QStringList SortedNames(QList<platform::system::FolderFile> files, std::stop_token stop = {}) {
-    if (stop.stop_requested()) return {};
-    struct Keyed {
-        std::pair<std::uint64_t, std::uint64_t> prefix;
-        std::size_t offset;
-        std::size_t length;
-        qsizetype file;
-    };
-    std::u16string keys;
-    keys.reserve(size_t(files.size()) * 16);
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(files.size()));
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const std::size_t offset = keys.size();
-        AppendFoldedKey(files[i].name, keys);
-        keyed.push_back({{}, offset, keys.size() - offset, i});
-    }
-    const std::u16string_view all(keys);
-    for (Keyed& entry : keyed) entry.prefix = KeyPrefix(all.substr(entry.offset, entry.length));
-    if (stop.stop_requested()) return {};
-    SortInShares(
-        keyed,
-        [&](const Keyed& a, const Keyed& b) {
-            if (a.prefix != b.prefix) return a.prefix < b.prefix;
-            // Equal prefixes: both keys are as long as the prefix at least, or equally long.
-            const std::size_t skip = std::min({kPrefixUnits, a.length, b.length});
-            const int ignoringCase = all.substr(a.offset + skip, a.length - skip)
-                                         .compare(all.substr(b.offset + skip, b.length - skip));
-            return ignoringCase != 0 ? ignoringCase < 0
-                                     : files.at(a.file).name < files.at(b.file).name;
-        },
-        stop);
+    MergeSortedRanges(keyed, ranges, less, stop);
     if (stop.stop_requested()) return {};
     QStringList names;
-    names.reserve(qsizetype(keyed.size()));
-    for (const Keyed& entry : keyed) names.append(std::move(files[entry.file].name));
+    names.resize(qsizetype(count));
+    QString* const out = names.data();
+    platform::system::RunOnThreads(ranges, [&](IndexRange range) {
+        for (std::size_t i = range.begin; i < range.end; ++i)
+            out[i] = QStringView(folder.names)
+                         .sliced(qsizetype(keyed[i].offset), qsizetype(keyed[i].length))
+                         .toString();
+    });
     return names;
 }
 
@@ -263,10 +277,10 @@ QStringList ListRecordFiles(const QString& folder, std::stop_token stop) {
 }
 
 RecordFolder ReadRecordFolder(const QString& folder) {
-    QList<platform::system::FolderFile> files = platform::system::ListFolderFiles(folder, true);
+    const FolderFiles files = platform::system::ListFolderFiles(folder, true);
     RecordFolder result;
-    for (const platform::system::FolderFile& file : files) result.bytes += file.size;
-    result.files = SortedNames(std::move(files));
+    for (const FolderFiles::File& file : files.files) result.bytes += file.size;
+    result.files = SortedNames(files);
     return result;
 }
 

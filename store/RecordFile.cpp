@@ -49,26 +49,30 @@ QString TitleLine(const QString& title) {
 
 QString EscapeCommas(QStringView text) { return text.toString().replace(u',', kCommaEscape); }
 
-namespace {
-
-// Most fields hold no "#" at all: a search for one character spares them the search for the
-// whole marker.
-bool HoldsCommaEscape(QStringView text) {
-    return text.contains(kCommaEscape.front()) && text.contains(kCommaEscape);
+void AppendUnescapingCommas(QString& to, QStringView text) {
+    // One pass over the text: each "#" is looked at for the whole marker.
+    qsizetype copied = 0;
+    qsizetype at = 0;
+    while ((at = text.indexOf(kCommaEscape.front(), at)) >= 0) {
+        if (text.sliced(at).startsWith(kCommaEscape)) {
+            to += text.sliced(copied, at - copied);
+            to += u',';
+            copied = at + kCommaEscape.size();
+            at = copied;
+        } else {
+            ++at;
+        }
+    }
+    to += text.sliced(copied);
 }
-
-}  // namespace
 
 QString UnescapeCommas(QStringView text) {
-    if (!HoldsCommaEscape(text)) return text.toString();
-    return text.toString().replace(kCommaEscape, QStringLiteral(","));
-}
-
-void AppendUnescapingCommas(QString& to, QStringView text) {
-    if (HoldsCommaEscape(text))
-        to += UnescapeCommas(text);
-    else
-        to += text;
+    // Most fields hold no "#" at all and are copied as they are.
+    if (!text.contains(kCommaEscape.front())) return text.toString();
+    QString unescaped;
+    unescaped.reserve(text.size());
+    AppendUnescapingCommas(unescaped, text);
+    return unescaped;
 }
 
 QStringList RecordFileLines(const Record& record) {
@@ -98,17 +102,22 @@ RecordWrite WriteRecordFile(const QString& path, const Record& record,
 }
 
 Record ParseRecordText(QStringView text) {
+    // Most records hold no "#" at all: one search of the whole text spares each line its own.
+    const bool escapes = text.contains(kCommaEscape.front());
+    const auto fieldText = [escapes](QStringView line) {
+        return escapes ? UnescapeCommas(line) : line.toString();
+    };
     platform::text::LineCursor lines(text);
     QStringView line;
     Record record;
     int field = 0;
     for (; field < kRecordHeaderLine && lines.next(line); ++field)
-        record.fields[field] = UnescapeCommas(line);
+        record.fields[field] = fieldText(line);
     if (field < kRecordHeaderLine || !lines.next(line) || line != kRecordHeader)
         return ParseOldLayout(record);
 
     for (field = kRecordHeaderLine; field <= Record::Memo1 && lines.next(line); ++field)
-        record.fields[field] = UnescapeCommas(line);
+        record.fields[field] = fieldText(line);
 
     QString* memo = &record.fields[Record::Memo1];
     bool ended = false;
@@ -120,11 +129,14 @@ Record ParseRecordText(QStringView text) {
         if (IsMemo2Marker(line)) {
             // The line after a marker always starts memo 2 afresh, whatever it holds.
             memo = &record.fields[Record::Memo2];
-            *memo = lines.next(line) ? UnescapeCommas(line) : QString();
+            *memo = lines.next(line) ? fieldText(line) : QString();
             continue;
         }
         *memo += kCrLf;
-        AppendUnescapingCommas(*memo, line);
+        if (escapes)
+            AppendUnescapingCommas(*memo, line);
+        else
+            *memo += line;
     }
     // A file cut off before its end marker keeps what was read and the default titles.
     if (ended && lines.next(line)) {
@@ -135,7 +147,10 @@ Record ParseRecordText(QStringView text) {
 }
 
 Record ReadRecordFile(const QString& path) {
-    std::optional<QString> text = platform::text::ReadCp932Text(path);
+    // The many record files of a group are read one after another: the reader keeps its
+    // converter and buffers from file to file.
+    thread_local platform::text::Cp932FileReader reader;
+    const std::optional<QStringView> text = reader.read(path);
     return text ? ParseRecordText(*text) : Record{};
 }
 

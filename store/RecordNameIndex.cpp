@@ -34,15 +34,33 @@ bool RecordNameIndex::place(std::set<QString, ListingOrder>::const_iterator hint
     return true;
 }
 
-QStringList RecordNameIndex::matching(QStringView cleanedName) const {
-    QStringList found;
+std::pair<std::multimap<QString, QString>::const_iterator,
+          std::multimap<QString, QString>::const_iterator>
+RecordNameIndex::run(QStringView cleanedName) const {
     const QString part = MatchedNamePart(cleanedName);
     // Name parts that begin with the name follow each other from the first one not below it.
-    for (auto it = byName_.lower_bound(part);
-         it != byName_.end() && QStringView(it->first).startsWith(part); ++it)
-        found.append(it->second);
+    const auto begin = byName_.lower_bound(part);
+    auto end = begin;
+    while (end != byName_.end() && QStringView(end->first).startsWith(part)) ++end;
+    return {begin, end};
+}
+
+QStringList RecordNameIndex::matching(QStringView cleanedName) const {
+    QStringList found;
+    const auto [begin, end] = run(cleanedName);
+    for (auto it = begin; it != end; ++it) found.append(it->second);
     std::sort(found.begin(), found.end(), RecordFileNameLess);
     return found;
+}
+
+RecordNameIndex::MatchingEnds RecordNameIndex::matchingEnds(QStringView cleanedName) const {
+    const auto [begin, end] = run(cleanedName);
+    if (begin == end) return {};
+    const auto byFileName = [](const auto& a, const auto& b) {
+        return RecordFileNameLess(a.second, b.second);
+    };
+    const auto [first, last] = std::minmax_element(begin, end, byFileName);
+    return {first->second, last->second};
 }
 
 QStringList RecordNameIndex::files() const {

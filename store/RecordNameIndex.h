@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace store {
 
@@ -22,6 +23,13 @@ class RecordNameIndex {
 
     // The files that MatchesRecordName(file, cleanedName), in name order.
     QStringList matching(QStringView cleanedName) const;
+    // The first and the last of those files in name order, found without sorting them all;
+    // empty texts when no file matches.
+    struct MatchingEnds {
+        QString first;
+        QString last;
+    };
+    MatchingEnds matchingEnds(QStringView cleanedName) const;
     // Every file in name order.
     QStringList files() const;
     qsizetype size() const { return qsizetype(ordered_.size()); }
@@ -33,6 +41,10 @@ class RecordNameIndex {
     };
     // Adds the file at the place `hint` gives (the right place, or a search from it).
     bool place(std::set<QString, ListingOrder>::const_iterator hint, const QString& fileName);
+    // The run of byName_ whose name parts begin with the matched part of the cleaned name.
+    std::pair<std::multimap<QString, QString>::const_iterator,
+              std::multimap<QString, QString>::const_iterator>
+    run(QStringView cleanedName) const;
 
     std::set<QString, ListingOrder> ordered_;
     // Name part to file name; one name part may belong to a checked and an unchecked file.

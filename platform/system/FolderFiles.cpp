@@ -5,89 +5,66 @@
 #include <QFileInfo>
 #else
 #include <QFile>
+#include <QStringDecoder>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <functional>
+#include <cstring>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "platform/system/ParallelRanges.h"
 #endif
 
 namespace platform::system {
 
 #ifdef _WIN32
 
-QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
-    QList<FolderFile> files;
+FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
+    FolderFiles result;
     QDirIterator entries(folder, QDir::Files | QDir::NoDotAndDotDot);
     while (entries.hasNext() && !stop.stop_requested()) {
         entries.next();
         const QFileInfo info = entries.fileInfo();
-        files.append({info.fileName(), withSizes ? info.size() : 0});
+        const QString name = info.fileName();
+        result.files.push_back({result.names.size(), name.size(), withSizes ? info.size() : 0});
+        result.names += name;
     }
-    return files;
+    return result;
 }
 
 #else
 
 namespace {
 
-// An entry that needs a status call: its size was asked for, or its kind is not known yet.
+// An entry as the system gives it: its name's place in the folder's name bytes (and, once
+// decoded, in the names' text), whether it is a record file (a plain file, or a link to one) and
+// its size when that was asked for.
 struct Entry {
-    std::string name;
+    std::size_t offset = 0;
+    std::size_t length = 0;
     bool keep = true;
     std::int64_t size = 0;
 };
 
-// Asks for the status of entries [begin, end): a plain file (or a link to one) keeps its size,
-// anything else is dropped.
-void StatEntries(int directoryFd, std::vector<Entry>& entries, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        Entry& entry = entries[i];
-        struct stat status {};
-        entry.keep =
-            fstatat(directoryFd, entry.name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
-        entry.size = status.st_size;
-    }
-}
-
 // A large folder's status calls run on several threads: each waits on the file system's
 // lookup of one name, and a group of 100,000 files would otherwise spend most of its summary
-// there.
+// there. Its names are decoded on several threads too.
 constexpr std::size_t kEntriesPerThread = 4096;
-constexpr std::size_t kMostThreads = 8;
-
-void StatAll(int directoryFd, std::vector<Entry>& entries) {
-    const std::size_t threads =
-        std::min({kMostThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
-                  (entries.size() + kEntriesPerThread - 1) / kEntriesPerThread});
-    if (threads <= 1) {
-        StatEntries(directoryFd, entries, 0, entries.size());
-        return;
-    }
-    std::vector<std::thread> workers;
-    const std::size_t share = (entries.size() + threads - 1) / threads;
-    for (std::size_t begin = share; begin < entries.size(); begin += share)
-        workers.emplace_back(StatEntries, directoryFd, std::ref(entries), begin,
-                             std::min(entries.size(), begin + share));
-    StatEntries(directoryFd, entries, 0, std::min(entries.size(), share));
-    for (std::thread& worker : workers) worker.join();
-}
 
 }  // namespace
 
-QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
-    QList<FolderFile> files;
+FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
+    FolderFiles result;
     DIR* directory = opendir(QFile::encodeName(folder).constData());
-    if (!directory) return files;
+    if (!directory) return result;
     const int directoryFd = dirfd(directory);
-    // Entries whose status is needed wait in `asked` for the status calls, the others go to
-    // the list at once.
-    std::vector<Entry> asked;
+    // The names as the system gives them, each followed by a NUL for the status calls.
+    std::string bytes;
+    std::vector<Entry> entries;
+    // The entries whose status is needed: their size was asked for or their kind is not known.
+    std::vector<std::size_t> asked;
     while (const dirent* entry = readdir(directory)) {
         if (stop.stop_requested()) break;
         // Hidden entries, "." and ".." among them, are never records.
@@ -96,18 +73,44 @@ QList<FolderFile> ListFolderFiles(const QString& folder, bool withSizes, std::st
         // A link counts as the file it leads to; an entry of unknown kind is asked for.
         const bool ask = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
         if (!plain && !ask) continue;
-        if (ask || withSizes)
-            asked.push_back({entry->d_name, true});
-        else
-            files.append({QFile::decodeName(entry->d_name), 0});
+        if (ask || withSizes) asked.push_back(entries.size());
+        const std::size_t length = std::strlen(entry->d_name);
+        entries.push_back({bytes.size(), length});
+        bytes.append(entry->d_name, length + 1);
     }
-    StatAll(directoryFd, asked);
+    ForEachRange(asked.size(), kEntriesPerThread, [&](IndexRange range) {
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            Entry& entry = entries[asked[i]];
+            struct stat status {};
+            entry.keep = fstatat(directoryFd, bytes.data() + entry.offset, &status, 0) == 0 &&
+                         S_ISREG(status.st_mode);
+            entry.size = status.st_size;
+        }
+    });
     closedir(directory);
-    files.reserve(files.size() + qsizetype(asked.size()));
-    for (const Entry& entry : asked)
+
+    // Each name is decoded to the place its bytes have in `bytes` (a byte never gives more than
+    // one UTF-16 code unit), so that the names of a large folder are decoded on several threads.
+    result.names.resize(qsizetype(bytes.size()));
+    QChar* const names = result.names.data();
+    ForEachRange(entries.size(), kEntriesPerThread, [&](IndexRange range) {
+        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+        for (std::size_t i = range.begin; i < range.end; ++i) {
+            Entry& entry = entries[i];
+            if (!entry.keep) continue;
+            QChar* const name = names + entry.offset;
+            entry.length =
+                std::size_t(decoder.appendToBuffer(name, QByteArrayView(bytes.data() + entry.offset,
+                                                                        qsizetype(entry.length))) -
+                            name);
+        }
+    });
+    result.files.reserve(entries.size());
+    for (const Entry& entry : entries)
         if (entry.keep)
-            files.append({QFile::decodeName(entry.name.c_str()), withSizes ? entry.size : 0});
-    return files;
+            result.files.push_back(
+                {qsizetype(entry.offset), qsizetype(entry.length), withSizes ? entry.size : 0});
+    return result;
 }
 
 #endif

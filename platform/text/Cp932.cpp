@@ -5,9 +5,15 @@
 #include <unicode/ucnv_err.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform::text {
 namespace {
@@ -133,16 +139,168 @@ void WriteQuestionMark(const void* context, UConverterFromUnicodeArgs* args, con
 
 }  // namespace
 
+namespace {
+
+// A converter for decoding: bytes that ICU's table lacks go to WriteReplacementCharacter.
+ConverterPtr OpenDecodingConverter() {
+    ConverterPtr converter = OpenConverter();
+    if (!converter) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter.get(), WriteReplacementCharacter, nullptr, nullptr, nullptr,
+                        &status);
+    return converter;
+}
+
+// ICU's decoding, with the swapped controls given back.
+void DecodeWithIcu(UConverter* converter, QByteArrayView bytes, QString& text) {
+    ucnv_resetToUnicode(converter);
+    UErrorCode status = U_ZERO_ERROR;
+    // Every byte gives at most one UTF-16 code unit.
+    text.resize(bytes.size());
+    auto* target = reinterpret_cast<UChar*>(text.data());
+    UChar* targetStart = target;
+    const char* source = bytes.data();
+    ucnv_toUnicode(converter, &target, targetStart + text.size(), &source,
+                   bytes.data() + bytes.size(), nullptr, true, &status);
+    text.truncate(U_SUCCESS(status) ? target - targetStart : 0);
+    // Only the bytes of the swapped controls decode to them (none is the second byte of a
+    // double-byte code): most texts hold none, and the search of the bytes is quicker than a
+    // look at every character.
+    const bool swapped =
+        std::any_of(std::begin(kControlSwaps), std::end(kControlSwaps),
+                    [&](const ControlSwap& swap) { return bytes.contains(char(swap.windows)); });
+    if (swapped)
+        for (QChar& unit : text) unit = QChar(IcuControlToWindows(unit.unicode()));
+}
+
+// U+FFFD, the mark of a byte sequence ICU cannot decode, marks the codes the table below leaves
+// to ICU.
+constexpr char16_t kLeftToIcu = 0xFFFD;
+
+// Decodes each code of `codes` (all `length` bytes long) followed by "A", in one conversion, and
+// gives the code unit of each code that decoded to one unit of its own with the "A" after it:
+// a code that ICU reads otherwise (a sequence it cannot decode, one that takes the "A" in) gives
+// kLeftToIcu.
+std::vector<char16_t> DecodeEachCode(std::string_view codes, int length) {
+    const int count = int(codes.size()) / length;
+    std::vector<char16_t> decoded(std::size_t(count), kLeftToIcu);
+    const ConverterPtr converter = OpenDecodingConverter();
+    if (!converter) return decoded;
+    QByteArray bytes(qsizetype(codes.size()) + count, 'A');
+    for (int code = 0; code < count; ++code)
+        std::memcpy(bytes.data() + code * (length + 1), codes.data() + code * length,
+                    std::size_t(length));
+    std::vector<UChar> units(std::size_t(bytes.size()));
+    std::vector<int32_t> offsets(units.size());
+    UChar* target = units.data();
+    const char* source = bytes.constData();
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(converter.get(), &target, units.data() + units.size(), &source,
+                   bytes.constData() + bytes.size(), offsets.data(), true, &status);
+    if (U_FAILURE(status)) return decoded;
+    const std::size_t produced = std::size_t(target - units.data());
+    // Each code and its "A" take `length` + 1 bytes; the units say which byte they came from.
+    for (std::size_t unit = 0; unit + 1 < produced; ++unit) {
+        const int32_t start = offsets[unit];
+        if (start % (length + 1) != 0 || offsets[unit + 1] != start + length ||
+            units[unit + 1] != u'A' || (unit > 0 && offsets[unit - 1] == start))
+            continue;
+        decoded[std::size_t(start / (length + 1))] = IcuControlToWindows(units[unit]);
+    }
+    return decoded;
+}
+
+// Code page 932's one-byte codes (ASCII and the half-width katakana), its lead bytes and the
+// second bytes of its double-byte codes; the few other bytes are left to ICU.
+bool IsOneByteCode(int byte) { return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF); }
+bool IsLeadByte(int byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+bool IsSecondByte(int byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+
+// The code unit of every code that decodes to one code unit, as the decoding above gives it,
+// read from ICU: a text of such codes (nearly every text) is decoded with one look-up per
+// character, any other text by ICU. The double-byte codes of a lead byte are read the first
+// time one is met, so that a program that decodes a few short texts reads few of them.
+class DecodingTable {
+  public:
+    DecodingTable() {
+        std::string singles;
+        for (int byte = 0; byte < 256; ++byte)
+            if (IsOneByteCode(byte)) singles.push_back(char(byte));
+        single_.fill(kLeftToIcu);
+        const std::vector<char16_t> decoded = DecodeEachCode(singles, 1);
+        for (std::size_t i = 0; i < singles.size(); ++i)
+            single_[std::uint8_t(singles[i])] = decoded[i];
+        pairs_.assign(256 * 256, kLeftToIcu);
+    }
+
+    // The unit of a one-byte code, or kLeftToIcu (the lead bytes among them).
+    char16_t single(unsigned char byte) const { return single_[byte]; }
+
+    // The unit of a double-byte code, or kLeftToIcu.
+    char16_t pair(unsigned char lead, unsigned char second) {
+        if (!read_[lead].load(std::memory_order_acquire)) readLead(lead);
+        return pairs_[std::size_t(lead) << 8 | second];
+    }
+
+  private:
+    void readLead(unsigned char lead) {
+        const std::lock_guard<std::mutex> lock(reading_);
+        if (read_[lead].load(std::memory_order_relaxed)) return;
+        if (IsLeadByte(lead)) {
+            std::string codes;
+            for (int second = 0; second < 256; ++second) {
+                if (!IsSecondByte(second)) continue;
+                codes.push_back(char(lead));
+                codes.push_back(char(second));
+            }
+            const std::vector<char16_t> decoded = DecodeEachCode(codes, 2);
+            for (std::size_t i = 0; i < decoded.size(); ++i)
+                pairs_[std::size_t(lead) << 8 | std::uint8_t(codes[2 * i + 1])] = decoded[i];
+        }
+        read_[lead].store(true, std::memory_order_release);
+    }
+
+    std::array<char16_t, 256> single_;
+    // By lead byte and second byte; a lead byte's codes are read once read_ says so.
+    std::vector<char16_t> pairs_;
+    std::array<std::atomic<bool>, 256> read_{};
+    std::mutex reading_;
+};
+
+// Decodes through the table; false, with `text` unfinished, at a code the table leaves to ICU.
+bool DecodeWithTable(QByteArrayView bytes, QString& text) {
+    static DecodingTable table;
+    text.resize(bytes.size());
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = start;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in < end) {
+        char16_t unit = table.single(*in);
+        if (unit != kLeftToIcu) {
+            ++in;
+        } else {
+            if (end - in < 2) return false;
+            unit = table.pair(in[0], in[1]);
+            if (unit == kLeftToIcu) return false;
+            in += 2;
+        }
+        *out++ = unit;
+    }
+    text.truncate(out - start);
+    return true;
+}
+
+}  // namespace
+
 struct Cp932Decoder::Converter {
     ConverterPtr converter;
 };
 
 Cp932Decoder::Cp932Decoder() : converter_(std::make_unique<Converter>()) {
-    converter_->converter = OpenConverter();
-    if (!converter_->converter) return;
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_setToUCallBack(converter_->converter.get(), WriteReplacementCharacter, nullptr, nullptr,
-                        nullptr, &status);
+    converter_->converter = OpenDecodingConverter();
 }
 
 Cp932Decoder::~Cp932Decoder() = default;
@@ -155,17 +313,7 @@ void Cp932Decoder::decode(QByteArrayView bytes, QString& text) const {
         text.fill(QChar(0xFFFD), bytes.size());
         return;
     }
-    ucnv_resetToUnicode(converter);
-    UErrorCode status = U_ZERO_ERROR;
-    // Every byte gives at most one UTF-16 code unit.
-    text.resize(bytes.size());
-    auto* target = reinterpret_cast<UChar*>(text.data());
-    UChar* targetStart = target;
-    const char* source = bytes.data();
-    ucnv_toUnicode(converter, &target, targetStart + text.size(), &source,
-                   bytes.data() + bytes.size(), nullptr, true, &status);
-    text.truncate(U_SUCCESS(status) ? target - targetStart : 0);
-    for (QChar& unit : text) unit = QChar(IcuControlToWindows(unit.unicode()));
+    if (!DecodeWithTable(bytes, text)) DecodeWithIcu(converter, bytes, text);
 }
 
 QString DecodeCp932(QByteArrayView bytes) {

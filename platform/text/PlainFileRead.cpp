@@ -23,14 +23,21 @@ bool ReadOpenFileToEnd(int descriptor, QByteArray& bytes) {
     return true;
 }
 
-std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path) {
+bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes) {
+    bytes.truncate(0);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return false;
     // A record file fits in the first read.
-    QByteArray bytes(16384, Qt::Uninitialized);
+    bytes.resize(qMax<qsizetype>(16384, bytes.capacity()));
     const bool read = ReadOpenFileToEnd(fd, bytes);
     ::close(fd);
-    if (!read) return std::nullopt;
+    if (!read) bytes.truncate(0);
+    return read;
+}
+
+std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path) {
+    QByteArray bytes;
+    if (!ReadFileWithSystemCalls(path, bytes)) return std::nullopt;
     return bytes;
 }
 

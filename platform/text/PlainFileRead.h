@@ -13,6 +13,10 @@ namespace platform::text {
 // cannot be opened or read (a folder included).
 std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path);
 
+// The same into `bytes`, whose memory is kept for the next file: false, with `bytes` empty, when
+// the file cannot be opened or read.
+bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes);
+
 // Reads an open file descriptor to its end into `bytes`, from its start: the size `bytes` has
 // is the first read's room (a size one above the file's lets the first read meet the end), and
 // it grows as needed. False on a read error (a folder's descriptor included).

@@ -28,6 +28,10 @@ const QRegularExpression kTemporaryName(QStringLiteral("^\\.[0-9a-z]{11,13}$"));
 
 constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
+QByteArrayView WithoutByteOrderMark(QByteArrayView text) {
+    return text.startsWith(kUtf8ByteOrderMark) ? text.sliced(3) : text;
+}
+
 // Creates a new hidden file under a short random name in `folder`, so that every target name the
 // file system takes leaves room for it. Opened as a new file, it gets the permissions a plain
 // create gives (the user's umask applies) and never takes over an existing file.
@@ -108,9 +112,13 @@ CreateOutcome WriteThroughTemporaryFile(const QFileInfo& target, const QByteArra
 std::optional<QString> ReadCp932Text(const QString& path) {
     std::optional<QByteArray> bytes = ReadFileWithSystemCalls(path);
     if (!bytes) return std::nullopt;
-    QByteArrayView text(*bytes);
-    if (text.startsWith(kUtf8ByteOrderMark)) text = text.sliced(3);
-    return DecodeCp932(text);
+    return DecodeCp932(WithoutByteOrderMark(*bytes));
+}
+
+std::optional<QStringView> Cp932FileReader::read(const QString& path) {
+    if (!ReadFileWithSystemCalls(path, bytes_)) return std::nullopt;
+    decoder_.decode(WithoutByteOrderMark(bytes_), text_);
+    return QStringView(text_);
 }
 
 std::optional<QStringList> ReadCp932Lines(const QString& path) {
@@ -126,9 +134,7 @@ std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count) {
     // line ends have come (a file without CR, read with LF line ends, is read whole).
     QByteArray bytes;
     while (bytes.count('\r') < count && !file.atEnd()) bytes += file.read(512);
-    QByteArrayView text(bytes);
-    if (text.startsWith(kUtf8ByteOrderMark)) text = text.sliced(3);
-    return SplitLines(DecodeCp932(text)).mid(0, count);
+    return SplitLines(DecodeCp932(WithoutByteOrderMark(bytes))).mid(0, count);
 }
 
 TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines,

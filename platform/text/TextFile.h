@@ -24,6 +24,19 @@ std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count);
 // Nothing when the file cannot be opened.
 std::optional<QString> ReadCp932Text(const QString& path);
 
+// ReadCp932Text for many files one after another on one thread: the converter, the bytes and the
+// text keep their memory from file to file.
+class Cp932FileReader {
+  public:
+    // The text of the file, valid until the next read; nothing when the file cannot be opened.
+    std::optional<QStringView> read(const QString& path);
+
+  private:
+    Cp932Decoder decoder_;
+    QByteArray bytes_;
+    QString text_;
+};
+
 // When a write has to be on the disk.
 enum class Durability {
     // The system writes it back in its own time; SyncFile or SyncFileSystemOf makes it lasting.

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stop_token>
 
 #include "store/DataFolders.h"
@@ -116,9 +118,9 @@ TEST(DataFolders, ListingSkipsHiddenFilesAndFolders) {
     EXPECT_EQ(ListRecordFiles(temp.file("g")), (QStringList{"■  a", "□  a", "□  B", "□  b"}));
 }
 
-TEST(DataFolders, ALargeFolderIsSortedInSharesIntoTheSameNameOrder) {
-    // More names than one share of the sort takes, so that shares are sorted and merged, in
-    // case and width forms and marks that sort across the shares' borders.
+TEST(DataFolders, ALargeFolderSortedInPartsKeepsTheNameOrder) {
+    // More names than one part of the sort takes, so that parts are sorted on threads and
+    // merged, in case and width forms and marks that sort across the parts' borders.
     TempFolder temp;
     temp.makeFolder(QStringLiteral("g"));
     const QStringList stems{"b", "B", "ａ", "Ａ", "山田", "やまだ", "ヤマダ", "ｱ", "a1", "A1"};
@@ -174,4 +176,36 @@ TEST(DataFolders, ListingSortsAsTheNameOrderAndCountsLinkedFilesButNoOtherEntrie
     const RecordFolder read = ReadRecordFolder(folder);
     EXPECT_EQ(read.files, expected);
     EXPECT_EQ(read.bytes, bytes + QStringLiteral("■  B").toUtf8().size());
+}
+
+TEST(DataFolders, LargeFolderIsSortedAsTheNameOrderWithNamesDecodedAsTheSystemDoes) {
+    // Enough names for the listing to decode and sort them in parts on several threads; among
+    // them names whose bytes are not valid UTF-8.
+    TempFolder temp;
+    temp.makeFolder(QStringLiteral("g"));
+    const QByteArray folder = QFile::encodeName(temp.file(QStringLiteral("g")));
+    const QStringList stems{"山田", "やまだ", "Yamada", "yamada", "ＹＡＭＡＤＡ", "é", "É", "𠮷"};
+    QStringList expected;
+    QList<QByteArray> written;
+    std::int64_t bytes = 0;
+    for (int i = 0; i < 12000; ++i) {
+        // Eight stems in a row with the same mark and number: names that differ in case only.
+        QByteArray name =
+            (i / 8 % 2 ? "■  " : "□  ") + stems[i % 8].toUtf8() + QByteArray::number(i / 16);
+        if (i % 1000 == 7) name += "\xff\xe3\x81";
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ASSERT_EQ(::write(fd, name.constData(), std::size_t(name.size())), name.size());
+        ::close(fd);
+        expected.append(QFile::decodeName(name));
+        written.append(folder + '/' + name);
+        bytes += name.size();
+    }
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), expected);
+    const RecordFolder read = ReadRecordFolder(temp.file(QStringLiteral("g")));
+    EXPECT_EQ(read.files, expected);
+    EXPECT_EQ(read.bytes, bytes);
+    // The temporary folder cannot remove names that are not valid UTF-8.
+    for (const QByteArray& path : written) ::unlink(path.constData());
 }

@@ -188,3 +188,20 @@ TEST(RecordFile, AFileWithLfLineEndsReadsAsItsCrLfForm) {
                  QByteArray(crLf).replace(Cp932("二行目"), Cp932("二\n行目")));
     EXPECT_EQ(ReadRecordFile(path).fields[Record::Memo1], QStringLiteral("一行目,\r\n二\n行目"));
 }
+
+TEST(RecordFile, CommaMarkersAreGivenBackAndOtherHashesStay) {
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"#", "#"},
+        {"a#$%b#$%", "a#$%b#$%"},
+        {"#$%#$%&", "#$%,"},
+        {"##$%&x#$%&&#", "#,x,&#"},
+        {"#$%&#$%&", ",,"},
+    };
+    for (const auto& [stored, expected] : cases) {
+        EXPECT_EQ(UnescapeCommas(stored), expected) << stored.toStdString();
+        QString memo = QStringLiteral("前");
+        AppendUnescapingCommas(memo, stored);
+        EXPECT_EQ(memo, QStringLiteral("前") + expected) << stored.toStdString();
+    }
+}

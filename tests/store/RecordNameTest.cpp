@@ -135,8 +135,8 @@ TEST(RecordName, TwoProcessesCreatingTheSameNamesLoseNoRecord) {
 
 }  // namespace
 
-// The index finds the same files, in the same order, as a walk of the sorted list with
-// MatchesRecordName, and keeps the counts as files come in.
+// The index finds the same files, in the same order (and the same first and last), as a walk of
+// the sorted list with MatchesRecordName, and keeps the counts as files come in.
 TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
     const QStringList files{"■  山田",     "□  山田",        "■  山田   1", "■  山田太郎", "□  山",
                             "■  Room 101", "■  room",        "■  Ｒｏｏｍ", "□  Ro",       "ab",
@@ -156,5 +156,8 @@ TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
         for (const QString& file : sorted)
             if (store::MatchesRecordName(file, name)) walked.append(file);
         EXPECT_EQ(index.matching(name), walked) << name.toStdString();
+        const store::RecordNameIndex::MatchingEnds ends = index.matchingEnds(name);
+        EXPECT_EQ(ends.first, walked.value(0)) << name.toStdString();
+        EXPECT_EQ(ends.last, walked.isEmpty() ? QString() : walked.last()) << name.toStdString();
     }
 }

@@ -50,6 +50,9 @@ TEST(Cp932Table, EveryCodeDecodesToItsCharacter) {
     EXPECT_TRUE(mismatches.isEmpty()) << Report(mismatches).toStdString();
     // One long text decodes as its codes one by one: no code swallows the next.
     EXPECT_EQ(DecodeCp932(allCodes), allCharacters);
+    // A text with a byte that the decoder's own table leaves to ICU (one of the Windows single
+    // bytes) is decoded by ICU alone: the same characters.
+    EXPECT_EQ(DecodeCp932("\x80" + allCodes), u'\u0080' + allCharacters);
 }
 
 TEST(Cp932Table, EveryCharacterEncodesToItsCode) {
