@@ -1,5 +1,7 @@
 #include "bench/DataSet.h"
 
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -274,6 +276,9 @@ DataSetSummary WriteDataSet(const QString& dataRoot, const DataSetOptions& optio
             summary.bytes += QFileInfo(path).size();
         }
     }
+    // The kernel writes the new files back in the background for some seconds; the timings that
+    // follow would pay for it. The data set goes to the disk before they begin.
+    ::sync();
     return summary;
 }
 
