@@ -136,8 +136,9 @@ void ImportCsvFile(benchmark::State& state) {
 
 // The record files of the same rows written atomically into a folder, without reading the CSV
 // file, choosing names or refreshing the window: argument 1 is 0 for an empty folder, 1 for one
-// that holds the files already.
-void WriteFileBytesAtomically(benchmark::State& state) {
+// that holds the files already. `synced` ends with one flush of the file system, as the import
+// does once it has stored its rows.
+void WriteAtomically(benchmark::State& state, bool synced) {
     Fixture& data = Data();
     const ImportFile& file = data.importFile(Rows(state));
     const QString folder = data.temp.filePath(QStringLiteral("written"));
@@ -150,9 +151,15 @@ void WriteFileBytesAtomically(benchmark::State& state) {
             if (!platform::text::WriteFileAtomically(
                     platform::system::JoinPath(folder, QString::number(i)), file.recordBytes[i]))
                 state.SkipWithError("cannot write a file");
+        if (synced && !platform::text::SyncFileSystemOf(folder))
+            state.SkipWithError("cannot flush the file system");
     }
     state.SetItemsProcessed(state.iterations() * Rows(state));
 }
+
+void WriteFileBytesAtomically(benchmark::State& state) { WriteAtomically(state, false); }
+
+void WriteFileBytesAtomicallySynced(benchmark::State& state) { WriteAtomically(state, true); }
 
 // The floor: the same bytes through open, write and close, no temporary file.
 void CreateAndWriteFiles(benchmark::State& state) {
@@ -187,6 +194,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(ImportCsvFile)->Apply(Sizes);
 BENCHMARK(WriteFileBytesAtomically)->Apply(Sizes);
+BENCHMARK(WriteFileBytesAtomicallySynced)->Apply(Sizes);
 BENCHMARK(CreateAndWriteFiles)->Apply(Sizes);
 
 }  // namespace
