@@ -193,10 +193,7 @@ TEST_F(CheckMarksTest, TheSortedListKeepsTheToggledEntryInPlace) {
     doubleClick(*book.form().ListNarabi, 1);
 
     EXPECT_EQ(book.files(0), Names({"■  B", "■  C", "□  A"}));
-    QStringList shown;
-    for (int row = 0; row < book.form().ListNarabi->count(); ++row)
-        shown.append(book.form().ListNarabi->item(row)->text());
-    EXPECT_EQ(shown, Names({"■  C", "□  A", "■  B"}));
+    EXPECT_EQ(book.sortedListEntries(), Names({"■  C", "□  A", "■  B"}));
     EXPECT_EQ(book.form().ListNarabi->currentRow(), 1);
     EXPECT_TRUE(book.form().ListNarabi->hasFocus());
     EXPECT_EQ(book.countLine(), QStringLiteral("3件(■2件 □1件)"));

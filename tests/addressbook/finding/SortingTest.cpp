@@ -51,13 +51,6 @@ class SortingTest : public ::testing::Test {
         sorter->CommandNarabi[0]->click();
     }
 
-    QStringList sorted() {
-        QStringList entries;
-        const QListWidget& list = *book.form().ListNarabi;
-        for (int row = 0; row < list.count(); ++row) entries.append(list.item(row)->text());
-        return entries;
-    }
-
     AddressBookFixture book;
     RecordSorter* sorter = nullptr;
 };
@@ -77,7 +70,7 @@ TEST_P(SortOrder, ListsTheGroupByTheKeyThenByFileName) {
     const OrderCase& c = GetParam();
     store(0, c.records);
     sortBy(c.position, c.kind);
-    EXPECT_EQ(sorted(), c.order);
+    EXPECT_EQ(book.sortedListEntries(), c.order);
     EXPECT_EQ(sorter->LabelNarabi->text(), QString::fromUtf8(c.label));
     EXPECT_TRUE(sorter->LabelNarabi->isVisible());
     EXPECT_TRUE(book.form().ListNarabi->isVisible());
@@ -166,7 +159,7 @@ TEST_F(SortingTest, AnotherGroupIsSortedByTheSameFieldAndResetShowsTheRecordList
     store(0, kNumbers);
     sortBy(kData1Position, 0);
     book.selectGroup(1);
-    EXPECT_EQ(sorted(), (QStringList{u"■  Y"_qs, u"■  X"_qs}));
+    EXPECT_EQ(book.sortedListEntries(), (QStringList{u"■  Y"_qs, u"■  X"_qs}));
 
     sorter->CommandNarabi[1]->click();
     EXPECT_FALSE(book.form().ListNarabi->isVisible());
@@ -181,7 +174,7 @@ TEST_F(SortingTest, TheSortedViewSurvivesARestart) {
     ASSERT_EQ(book.restart(), StartUpResult::Running);
     sorter = &book.program().sorter();
     EXPECT_TRUE(book.form().ListNarabi->isVisible());
-    EXPECT_EQ(sorted(), (QStringList{u"■  C"_qs, u"■  A"_qs, u"■  B"_qs}));
+    EXPECT_EQ(book.sortedListEntries(), (QStringList{u"■  C"_qs, u"■  A"_qs, u"■  B"_qs}));
     EXPECT_EQ(sorter->LabelNarabi->text(), u"並べ替え：データ 1(文字列)"_qs);
 
     // Reset before closing: the next start shows the record list.
@@ -199,13 +192,14 @@ TEST_F(SortingTest, RegisterAndDeleteKeepTheSortedListCurrent) {
     book.type(Record::Name1, u"D"_qs);
     book.type(Record::Data1, u"7"_qs);
     book.editing().RegisterRecord();
-    EXPECT_EQ(sorted(), (QStringList{u"■  B"_qs, u"■  D"_qs, u"■  C"_qs, u"■  A"_qs}));
+    EXPECT_EQ(book.sortedListEntries(),
+              (QStringList{u"■  B"_qs, u"■  D"_qs, u"■  C"_qs, u"■  A"_qs}));
     EXPECT_EQ(book.form().ListNarabi->currentRow(), 1);
 
     book.dialogs.answer(platform::dialogs::Answer::Yes);
     book.editing().DeleteRecord();
     // The entry leaves in place; the next one is selected and enters the history.
-    EXPECT_EQ(sorted(), (QStringList{u"■  B"_qs, u"■  C"_qs, u"■  A"_qs}));
+    EXPECT_EQ(book.sortedListEntries(), (QStringList{u"■  B"_qs, u"■  C"_qs, u"■  A"_qs}));
     EXPECT_EQ(book.form().ListNarabi->currentRow(), 1);
     EXPECT_EQ(book.field(Record::Name1), u"C"_qs);
     EXPECT_EQ(book.form().ComboRireki->itemText(0), u"C   [0:ｸﾞﾙｰﾌﾟ 0]"_qs);

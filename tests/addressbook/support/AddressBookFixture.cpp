@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include "addressbook/window/FileListBox.h"
 #include "platform/system/SystemShell.h"
@@ -106,6 +107,13 @@ QString AddressBookFixture::field(int field) const {
 
 QStringList AddressBookFixture::listEntries() const {
     return program_->window().form().FileG->entries();
+}
+
+QStringList AddressBookFixture::sortedListEntries() const {
+    const QListWidget& list = *program_->window().form().ListNarabi;
+    QStringList entries;
+    for (int row = 0; row < list.count(); ++row) entries.append(list.item(row)->text());
+    return entries;
 }
 
 QString AddressBookFixture::countLine() const {

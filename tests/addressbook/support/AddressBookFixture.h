@@ -81,6 +81,8 @@ class AddressBookFixture {
     void type(int field, const QString& text);
     QString field(int field) const;
     QStringList listEntries() const;
+    // The entries of the sorted list, in the order shown.
+    QStringList sortedListEntries() const;
     QString countLine() const;
 
     // The last message shown, and every message text shown so far.

@@ -55,14 +55,6 @@ class StartUpListing : public ::testing::Test {
             book.dataRoot() + QStringLiteral("Add_Data/addex.ini"), Cp932Lines(lines)));
     }
 
-    // The entries of the sorted list.
-    QStringList sorted() {
-        QStringList entries;
-        const QListWidget& list = *book.form().ListNarabi;
-        for (int row = 0; row < list.count(); ++row) entries.append(list.item(row)->text());
-        return entries;
-    }
-
     AddressBookFixture book;
 };
 
@@ -176,7 +168,7 @@ TEST_F(StartUpSortRestore, TheStoredSortRunsOnceTheStartGroupHasArrived) {
 
     book.waitForStartUpWork();
     ASSERT_TRUE(book.form().ListNarabi->isVisible());
-    const QStringList order = sorted();
+    const QStringList order = book.sortedListEntries();
     ASSERT_EQ(order.size(), kLargeGroup + 3);
     // Every generated record has an empty data 1 and comes first, in name order; then C, A, B.
     EXPECT_EQ(order.mid(kLargeGroup), (QStringList{QStringLiteral("■  C"), QStringLiteral("■  A"),
@@ -195,7 +187,7 @@ TEST_F(StartUpSortRestore, ClosingBeforeTheStartGroupHasArrivedKeepsTheStoredSor
     ASSERT_EQ(book.restart(), StartUpResult::Running);
     EXPECT_TRUE(book.form().ListNarabi->isVisible());
     EXPECT_EQ(
-        sorted().mid(kLargeGroup),
+        book.sortedListEntries().mid(kLargeGroup),
         (QStringList{QStringLiteral("■  C"), QStringLiteral("■  A"), QStringLiteral("■  B")}));
 }
 
@@ -212,7 +204,8 @@ TEST_F(StartUpSortRestore, AnotherGroupChosenBeforeTheStartGroupHasArrivedIsTheO
     // The restoring of the sort follows from the event loop, on the group now shown.
     QCoreApplication::processEvents();
     ASSERT_TRUE(book.form().ListNarabi->isVisible());
-    EXPECT_EQ(sorted(), (QStringList{QStringLiteral("□  X"), QStringLiteral("□  Y")}));
+    EXPECT_EQ(book.sortedListEntries(),
+              (QStringList{QStringLiteral("□  X"), QStringLiteral("□  Y")}));
     EXPECT_EQ(book.countLine(), QStringLiteral("2件(■0件 □2件)"));
 }
 
