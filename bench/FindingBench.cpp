@@ -20,8 +20,8 @@
 #include "addressbook/finding/ConditionCheck.h"
 #include "addressbook/finding/KeywordSearch.h"
 #include "addressbook/finding/RecordSorter.h"
-#include "addressbook/program/AddressBookProgram.h"
 #include "addressbook/window/FileListBox.h"
+#include "bench/AddressBookStart.h"
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
 #include "store/DataFolders.h"
@@ -45,12 +45,8 @@ struct Book {
         options.groupSizes = std::move(groupSizes);
         const bench::DataSetSummary summary = bench::WriteDataSet(shell.driveRoot(), options);
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
-        program = std::make_unique<addressbook::AddressBookProgram>(
-            dialogs, shell, QStringList(), temp.filePath(QStringLiteral("rupina.lock")));
-        if (program->StartUp() != addressbook::StartUpResult::Running)
-            bench::FailSetUp(QStringLiteral("the address book did not start: ") +
-                             dialogs.lastMessage());
-        program->window().form().show();
+        program =
+            bench::StartAddressBook(shell, dialogs, temp.filePath(QStringLiteral("rupina.lock")));
     }
 
     QString folder(int group) const { return store::GroupFolderPath(shell.driveRoot(), group); }

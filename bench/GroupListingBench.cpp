@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "addressbook/program/AddressBookProgram.h"
 #include "addressbook/window/FileListBox.h"
+#include "bench/AddressBookStart.h"
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
 #include "bench/Floors.h"
@@ -39,12 +39,8 @@ struct Fixture {
         const bench::DataSetSummary summary = bench::WriteDataSet(bookShell.driveRoot(), options);
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
 
-        book = std::make_unique<addressbook::AddressBookProgram>(
-            dialogs, bookShell, QStringList(), temp.filePath(QStringLiteral("rupina.lock")));
-        if (book->StartUp() != addressbook::StartUpResult::Running)
-            bench::FailSetUp(QStringLiteral("the address book did not start: ") +
-                             dialogs.lastMessage());
-        book->window().form().show();
+        book = bench::StartAddressBook(bookShell, dialogs,
+                                       temp.filePath(QStringLiteral("rupina.lock")));
 
         converter = bench::StartConverter(converterShell, dialogs);
     }

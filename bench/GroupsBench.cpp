@@ -18,8 +18,8 @@
 
 #include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/pictures/RecordPictures.h"
-#include "addressbook/program/AddressBookProgram.h"
 #include "addressbook/window/FileListBox.h"
+#include "bench/AddressBookStart.h"
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
 #include "platform/pictures/PictureFile.h"
@@ -59,12 +59,8 @@ struct Fixture {
                     store::PicturePath(shell.driveRoot(), 0, entry), picture))
                 bench::FailSetUp(QStringLiteral("a picture could not be written"));
 
-        book = std::make_unique<addressbook::AddressBookProgram>(
-            dialogs, shell, QStringList(), temp.filePath(QStringLiteral("rupina.lock")));
-        if (book->StartUp() != addressbook::StartUpResult::Running)
-            bench::FailSetUp(QStringLiteral("the address book did not start: ") +
-                             dialogs.lastMessage());
-        book->window().form().show();
+        book =
+            bench::StartAddressBook(shell, dialogs, temp.filePath(QStringLiteral("rupina.lock")));
         book->window().form().ComboG->setCurrentIndex(0);
     }
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "addressbook/program/AddressBookProgram.h"
 #include "addressbook/window/FormDesign.h"
+#include "bench/AddressBookStart.h"
 #include "bench/BenchServices.h"
 #include "bench/DataSet.h"
 #include "store/DataFolders.h"
@@ -34,12 +34,8 @@ struct Fixture {
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
         for (const QString& entry : store::ListRecordFiles(folder()))
             if (store::IsCheckedFileName(entry)) checked.append(entry);
-        book = std::make_unique<addressbook::AddressBookProgram>(
-            dialogs, shell, QStringList(), temp.filePath(QStringLiteral("rupina.lock")));
-        if (book->StartUp() != addressbook::StartUpResult::Running)
-            bench::FailSetUp(QStringLiteral("the address book did not start: ") +
-                             dialogs.lastMessage());
-        book->window().form().show();
+        book =
+            bench::StartAddressBook(shell, dialogs, temp.filePath(QStringLiteral("rupina.lock")));
         book->window().form().ComboG->setCurrentIndex(0);
     }
 
