@@ -31,6 +31,11 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+  # Waits for another package installation that runs at the same moment instead of failing:
+  # a second setup of this machine takes its turn, and so does any other package manager.
+  exec 9>"${TMPDIR:-/tmp}/kumohane-setup.lock"
+  flock 9
+  lock=(-o DPkg::Lock::Timeout=900)
+  $sudo apt-get "${lock[@]}" update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y "${missing[@]}"
 fi
