@@ -9,6 +9,11 @@ namespace addressbook::printing {
 
 using platform::printing::PageSurface;
 
+QPointF LabelCorner(const PrintSettings& settings, int row, int column) {
+    return {settings.sheetLeftMargin + (column - 1) * settings.pitchAcross,
+            settings.sheetTopMargin + (row - 1) * settings.pitchDown};
+}
+
 PrintLabelSheet::PrintLabelSheet(const PrintServices& services, const PrintSettings& settings,
                                  PrintRecordSource& records, SheetPosition& position,
                                  LabelBatchQuestion& batchQuestion)
@@ -94,9 +99,10 @@ void PrintLabelSheet::DrawLabel(PageSurface& surface, const store::Record& recor
             }
         }
     }
+    const QPointF corner = LabelCorner(settings_, position_.row, position_.column);
     AddressBlockLayout layout;
-    layout.left = settings_.sheetLeftMargin + (position_.column - 1) * settings_.pitchAcross + 5;
-    const double top = settings_.sheetTopMargin + (position_.row - 1) * settings_.pitchDown + 5;
+    layout.left = corner.x() + 5;
+    const double top = corner.y() + 5;
     const double lineStep = settings_.pitchDown / 8;
     for (int k = 0; k < int(layout.lineTops.size()); ++k) layout.lineTops[k] = top + k * lineStep;
     layout.widthLimit = settings_.pitchAcross - 15;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include "addressbook/printing/AddressBlock.h"
 #include "addressbook/printing/LabelBatch.h"
 #include "addressbook/printing/PrintJob.h"
@@ -10,6 +12,10 @@
 namespace addressbook::printing {
 
 using window::SheetPosition;
+
+// The top left corner of the label in `row` and `column` (from 1) of the settings' sheet, in
+// millimetres from the printable area's corner.
+QPointF LabelCorner(const PrintSettings& settings, int row, int column);
 
 // Prints address labels on a sheet of labels: for the record on screen, at the position the
 // user gives (0 fills the sheet), otherwise the labels of every checked record, as many as the
