@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
     // Set before any text is laid out, so that the default font is never loaded.
     QApplication::setFont(addressbook::window::Form1::DesignFont());
     platform::system::InstallQtJapaneseTranslation();
-    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON),
+                                     QStringLiteral(SUITE_DESKTOP_ID));
 
     platform::dialogs::QtDialogs dialogs;
     platform::system::DesktopSystemShell shell;

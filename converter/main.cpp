@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
     platform::system::InstallQtJapaneseTranslation();
-    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON),
+                                     QStringLiteral(SUITE_DESKTOP_ID));
     platform::system::DesktopSystemShell shell;
     platform::dialogs::QtDialogs dialogs;
     converter::Converter program(shell, dialogs, *QGuiApplication::clipboard());
