@@ -8,17 +8,18 @@ endfunction()
 # components are named by it followed by the program's name ("jp.kumohane.rupina").
 set(SUITE_DESKTOP_ID_PREFIX "jp.kumohane.")
 
-# A program started from a desktop's application menu, with its name, its kind of program and
-# its description. Its icon install/icons/<target>.svg is built into the program as the
+# A program started from a desktop's application menu, with its name, its kind of program,
+# its description and the words a menu search finds it by (separated by ";"). Its icon install/icons/<target>.svg is built into the program as the
 # windows' icon. Two desktop entries are made: one beside the program in build/bin, which
 # starts it from the build tree, and one for the installed program (build/desktop, installed
 # by cmake/Install.cmake), which starts it by its name from the installed bin/.
-function(suite_desktop_program target name generic_name comment)
+function(suite_desktop_program target name generic_name comment keywords)
   set(id "${SUITE_DESKTOP_ID_PREFIX}${target}")
   set(icon_file "${PROJECT_SOURCE_DIR}/install/icons/${target}.svg")
   set(SUITE_ENTRY_NAME "${name}")
   set(SUITE_ENTRY_GENERIC_NAME "${generic_name}")
   set(SUITE_ENTRY_COMMENT "${comment}")
+  set(SUITE_ENTRY_KEYWORDS "${keywords}")
   set(SUITE_ENTRY_PROGRAM "${target}")
 
   set(SUITE_ENTRY_START "Exec=\"${PROJECT_BINARY_DIR}/bin/${target}\"\nPath=${PROJECT_BINARY_DIR}/bin")

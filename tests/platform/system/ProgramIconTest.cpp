@@ -47,24 +47,27 @@ TEST(ProgramIcon, TheProgramFolderHoldsADesktopEntryForEachWindowProgram) {
         const char* name;
         const char* genericName;
         const char* comment;
+        const char* keywords;
     } entries[] = {
-        {"rupina", "ルピナ", "住所録",
-         "住所・電話・メールアドレスを管理し、宛名ラベルを印刷します"},
+        {"rupina", "ルピナ", "住所録", "住所・電話・メールアドレスを管理し、宛名ラベルを印刷します",
+         "住所録;アドレス帳;宛名;ラベル;連絡先;address book;contacts;labels;"},
         {"towaro", "トワロ", "住所録のCSV変換",
-         "ルピナの住所録をCSVファイルに書き出し、CSVファイルから読み込みます"},
+         "ルピナの住所録をCSVファイルに書き出し、CSVファイルから読み込みます",
+         "CSV;インポート;エクスポート;変換;住所録;import;export;"},
     };
     for (const auto& entry : entries) {
         const QString program = QString::fromUtf8(entry.program);
         QFile file(folder + u'/' + program + QStringLiteral(".desktop"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.program;
-        EXPECT_EQ(QString::fromUtf8(file.readAll()),
-                  QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nGenericName=%2\n"
-                                 "Comment=%3\nExec=\"%4/%5\"\nPath=%4\nIcon=%6/%5.svg\n"
-                                 "Terminal=false\nCategories=Office;ContactManagement;\n"
-                                 "StartupWMClass=%5\n")
-                      .arg(QString::fromUtf8(entry.name), QString::fromUtf8(entry.genericName),
-                           QString::fromUtf8(entry.comment), folder, program,
-                           QStringLiteral(SUITE_ICON_FOLDER)));
+        EXPECT_EQ(
+            QString::fromUtf8(file.readAll()),
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nGenericName=%2\n"
+                           "Comment=%3\nKeywords=%7\nExec=\"%4/%5\"\nPath=%4\nIcon=%6/%5.svg\n"
+                           "Terminal=false\nCategories=Office;ContactManagement;\n"
+                           "StartupWMClass=%5\n")
+                .arg(QString::fromUtf8(entry.name), QString::fromUtf8(entry.genericName),
+                     QString::fromUtf8(entry.comment), folder, program,
+                     QStringLiteral(SUITE_ICON_FOLDER), QString::fromUtf8(entry.keywords)));
         EXPECT_TRUE(QFileInfo(file).isExecutable());
     }
 }
