@@ -18,7 +18,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS ${suite_programs} RUNTIME DESTINATION ${SUITE_INSTALL_PROGRAM_DIR})
 get_property(program_files GLOBAL PROPERTY SUITE_PROGRAM_FILES)
-install(FILES ${program_files} DESTINATION ${SUITE_INSTALL_PROGRAM_DIR})
+foreach(file IN LISTS program_files)
+  get_filename_component(folder ${file} DIRECTORY)
+  install(FILES ${PROJECT_BINARY_DIR}/bin/${file} DESTINATION ${SUITE_INSTALL_PROGRAM_DIR}/${folder})
+endforeach()
 
 file(RELATIVE_PATH bin_to_programs /${CMAKE_INSTALL_BINDIR} /${SUITE_INSTALL_PROGRAM_DIR})
 foreach(program IN LISTS suite_programs)

@@ -9,8 +9,8 @@ endfunction()
 set(SUITE_DESKTOP_ID_PREFIX "jp.kumohane.")
 
 # A program started from a desktop's application menu, with its name, its kind of program,
-# its description and the words a menu search finds it by (separated by ";"). Its icon install/icons/<target>.svg is built into the program as the
-# windows' icon. Two desktop entries are made: one beside the program in build/bin, which
+# its description and the words a menu search finds it by (separated by ";"). Its icon
+# install/icons/<target>.svg is built into the program as the windows' icon. Two desktop entries are made: one beside the program in build/bin, which
 # starts it from the build tree, and one for the installed program (build/desktop, installed
 # by cmake/Install.cmake), which starts it by its name from the installed bin/.
 function(suite_desktop_program target name generic_name comment keywords)
@@ -40,9 +40,15 @@ function(suite_desktop_program target name generic_name comment keywords)
                                                SUITE_DESKTOP_ID="${id}")
 endfunction()
 
-# A file that is installed beside the programs (a manual): copied into build/bin.
+# A file that is installed beside the programs (a manual): copied into build/bin, or into a
+# folder of build/bin when a second argument names one.
 function(suite_program_file file)
   get_filename_component(name ${file} NAME)
-  configure_file(${file} ${PROJECT_BINARY_DIR}/bin/${name} COPYONLY)
-  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_FILES ${PROJECT_BINARY_DIR}/bin/${name})
+  set(folder .)
+  if(ARGC GREATER 1)
+    set(folder ${ARGV1})
+  endif()
+  configure_file(${file} ${PROJECT_BINARY_DIR}/bin/${folder}/${name} COPYONLY)
+  # For the install rules: the file, and its folder under the program folder.
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_FILES "${folder}/${name}")
 endfunction()
