@@ -143,7 +143,13 @@ void FormPrt::selectionChanged() {
     Command2->setEnabled(printerSelected());
     LabelHosei->setText(QStringLiteral("位置の補正：") + CorrectionText(selectedCorrection()));
     // Only printers are remembered: saving a PDF is chosen anew for every job.
-    if (loaded_ && printerSelected()) WritePrinterChoice(choiceFilePath_, ComboPrt->currentText());
+    if (!loaded_ || !printerSelected()) return;
+    if (!WritePrinterChoice(choiceFilePath_, ComboPrt->currentText()))
+        dialogs_.showMessage(Message{
+            QStringLiteral("選んだプリンタを保存できませんでした。次回の起動では元のプリンタが"
+                           "選ばれます。\r\n") +
+                choiceFilePath_,
+            kCaption, MessageIcon::Exclamation});
 }
 
 bool FormPrt::ShowPrinterDialog(const PrintRendering& preview) {
