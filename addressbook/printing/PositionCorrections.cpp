@@ -1,6 +1,7 @@
 #include "addressbook/printing/PositionCorrections.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -67,8 +68,11 @@ bool WritePositionCorrection(const QString& path, const QString& printerName,
     if (!correction.isNone())
         lines.append(MillimetreText(correction.across) + u'\t' + MillimetreText(correction.down) +
                      u'\t' + printerName);
-    return platform::text::WriteFileAtomically(path, platform::text::JoinLinesCrLf(lines).toUtf8(),
-                                               platform::text::Durability::Synced);
+    // The file lives in the work folder.
+    return platform::text::WriteFileAtomically(
+               path, platform::text::JoinLinesCrLf(lines).toUtf8(),
+               platform::text::WritePolicy::InsideFolder(QFileInfo(path).absolutePath()),
+               platform::text::Durability::Synced) == platform::text::WriteOutcome::Written;
 }
 
 QString CorrectionText(const PositionCorrection& correction) {

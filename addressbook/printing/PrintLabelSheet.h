@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 #include "addressbook/printing/AddressBlock.h"
 #include "addressbook/printing/LabelBatch.h"
 #include "addressbook/printing/PrintJob.h"
@@ -37,6 +39,9 @@ class PrintLabelSheet {
     void drawShownRecord(platform::printing::PageSurface& surface, int position);
     void drawCheckedRecords(platform::printing::PageSurface& surface, const LabelBatch& batch);
     void setUp(platform::printing::PageSurface& surface) const;
+    // Draws `draw` for the print preview: every sheet also shows its labels' places.
+    void drawPreview(const std::function<void()>& draw);
+    void drawSheetGuide(platform::printing::PageSurface& surface) const;
     int labelsPerSheet() const;
 
     PrintServices services_;
@@ -44,6 +49,7 @@ class PrintLabelSheet {
     PrintRecordSource& records_;
     SheetPosition& position_;
     LabelBatchQuestion& batchQuestion_;
+    bool sheetGuide_ = false;
 };
 
 }  // namespace addressbook::printing
