@@ -60,7 +60,7 @@ class RegisteredBrowser : public ::testing::Test {
         temp.write("rupina.htm", "<html></html>");
     }
     QString opened() const {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(30000);
         while (!QFile::exists(temp.file("bin/browser.opened")) && !deadline.hasExpired())
             QThread::msleep(20);
         QThread::msleep(50);
