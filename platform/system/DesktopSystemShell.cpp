@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/system/WebBrowser.h"
 #include "platform/trace/Trace.h"
 
 namespace platform::system {
@@ -24,6 +25,13 @@ QUrl HandlerUrl(const QString& target) {
     const QFileInfo file(target);
     if (!file.exists() && HasUrlScheme(target)) return QUrl(target, QUrl::TolerantMode);
     return QUrl::fromLocalFile(file.absoluteFilePath());
+}
+
+// An HTML document on disk, such as the manuals beside the programs.
+bool IsHtmlDocument(const QUrl& url) {
+    if (!url.isLocalFile()) return false;
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+    return suffix == QStringLiteral("htm") || suffix == QStringLiteral("html");
 }
 
 }  // namespace
@@ -65,7 +73,9 @@ bool DesktopSystemShell::startProgram(const QString& program, const QStringList&
 
 bool DesktopSystemShell::openWithHandler(const QString& target) {
     if (target.isEmpty()) return false;
-    const bool opened = QDesktopServices::openUrl(HandlerUrl(target));
+    const QUrl url = HandlerUrl(target);
+    if (IsHtmlDocument(url) && WebBrowser::Open(url)) return true;
+    const bool opened = QDesktopServices::openUrl(url);
     if (!opened) qCInfo(trace::programs, "no handler opened %ls", qUtf16Printable(target));
     return opened;
 }
