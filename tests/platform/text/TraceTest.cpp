@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include "platform/text/PlainFileRead.h"
+#include "platform/text/TextFile.h"
 #include "tests/support/TempFolder.h"
 
 using testsupport::TempFolder;
@@ -36,7 +39,34 @@ class TraceRecorder {
 
 }  // namespace
 
-TEST(Trace, FailuresThatAreNotReportedAreTracedOnlyWhenTurnedOn) {
+TEST(Trace, ARefusedWriteIsTracedOnlyWhenTurnedOn) {
+    TempFolder temp;
+    QDir(temp.path()).mkdir(QStringLiteral("data"));
+    temp.write(QStringLiteral("outside"), "kept");
+    const QString link = temp.file(QStringLiteral("data/record"));
+    ASSERT_TRUE(QFile::link(temp.file(QStringLiteral("outside")), link));
+    const auto policy =
+        platform::text::WritePolicy::InsideFolder(temp.file(QStringLiteral("data")));
+    {
+        TraceRecorder recorder;
+        EXPECT_EQ(platform::text::WriteFileAtomically(link, "new", policy),
+                  platform::text::WriteOutcome::LinkRefused);
+        EXPECT_EQ(traced, QStringList{});
+    }
+    {
+        TraceRecorder recorder(QStringLiteral("kumohane.files.info=true"));
+        EXPECT_EQ(platform::text::WriteFileAtomically(link, "new", policy),
+                  platform::text::WriteOutcome::LinkRefused);
+        EXPECT_EQ(
+            traced,
+            QStringList{
+                QStringLiteral("write to %1 refused: a link, but not to a file of the user in %2/")
+                    .arg(link, QFileInfo(temp.file(QStringLiteral("data"))).canonicalFilePath())});
+    }
+    EXPECT_EQ(temp.read(QStringLiteral("outside")), QByteArray("kept"));
+}
+
+TEST(Trace, AFailedReadIsTracedOnlyWhenTurnedOn) {
     TempFolder temp;
     QDir(temp.path()).mkdir(QStringLiteral("folder"));
     const QString folder = temp.file(QStringLiteral("folder"));
