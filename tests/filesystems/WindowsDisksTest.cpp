@@ -35,6 +35,8 @@ struct Disk {
     const char* name;
 };
 
+void PrintTo(const Disk& disk, std::ostream* out) { *out << disk.name; }
+
 class DataFolderOnDisk : public ::testing::TestWithParam<Disk> {
   protected:
     void SetUp() override {
