@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "addressbook/exchange/KeyCommandHandler.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/messaging/MessageChannel.h"
 
 namespace addressbook::exchange {
@@ -13,9 +13,9 @@ const QString kLabelAtRest = QStringLiteral("SEND");
 
 }  // namespace
 
-MessageHook::MessageHook(window::Form1& form, platform::messaging::MessageChannel& channel,
+MessageHook::MessageHook(window::WindowFront& front, platform::messaging::MessageChannel& channel,
                          KeyCommandHandler& keys)
-    : form_(form), channel_(channel), keys_(keys) {}
+    : front_(front), channel_(channel), keys_(keys) {}
 
 MessageHook::~MessageHook() = default;
 
@@ -26,9 +26,8 @@ void MessageHook::InstallMessageHook() {
         setLabelSend(kLabelAtRest);
     };
     handlers.onRaise = [this] {
-        form_.showNormal();
-        form_.raise();
-        form_.activateWindow();
+        front_.restore();
+        front_.bringToFront();
     };
     receiver_ = channel_.Listen(window::kMainCaption, std::move(handlers));
 }
@@ -36,9 +35,9 @@ void MessageHook::InstallMessageHook() {
 void MessageHook::RemoveMessageHook() { receiver_.reset(); }
 
 void MessageHook::setLabelSend(const QString& text) {
-    if (form_.LabelSEND->text() == text) return;
-    form_.LabelSEND->setText(text);
-    keys_.OnKeyMessage(form_.LabelSEND->text());
+    if (front_.keyMessageLabel() == text) return;
+    front_.setKeyMessageLabel(text);
+    keys_.OnKeyMessage(front_.keyMessageLabel());
 }
 
 }  // namespace addressbook::exchange

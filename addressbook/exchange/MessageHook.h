@@ -10,7 +10,7 @@ class MessageReceiver;
 }  // namespace platform::messaging
 
 namespace addressbook::window {
-class Form1;
+class WindowFront;
 }
 
 namespace addressbook::exchange {
@@ -22,7 +22,7 @@ class KeyCommandHandler;
 // names, and the label returns to "SEND"; a request to come to the front restores the window.
 class MessageHook {
   public:
-    MessageHook(window::Form1& form, platform::messaging::MessageChannel& channel,
+    MessageHook(window::WindowFront& front, platform::messaging::MessageChannel& channel,
                 KeyCommandHandler& keys);
     ~MessageHook();
 
@@ -37,7 +37,7 @@ class MessageHook {
     // Sets the label; a change runs OnKeyMessage with the label's new text.
     void setLabelSend(const QString& text);
 
-    window::Form1& form_;
+    window::WindowFront& front_;
     platform::messaging::MessageChannel& channel_;
     KeyCommandHandler& keys_;
     std::unique_ptr<platform::messaging::MessageReceiver> receiver_;

@@ -5,6 +5,7 @@
 #include "tests/addressbook/printing/PrintJobFixture.h"
 
 using namespace addressbook::printing;
+using addressbook::window::PrintSelection;
 using platform::dialogs::MessageIcon;
 using platform::printing::LineStyle;
 using store::Record;
@@ -158,7 +159,7 @@ TEST_F(LabelSheetTest, LongLinesShrinkAndTheNextLineKeepsTheSize) {
 }
 
 TEST_F(LabelSheetTest, CheckedRecordsFillSheetsWithoutAnEmptyPage) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     for (int i = 0; i < 15; ++i)
         records.recordList.append({i != 3 && i != 7, MakeRecord(QString("名前%1").arg(i))});
     PrintLabelSheet(services, settings, records, position, batchQuestion).run();
@@ -180,7 +181,7 @@ TEST_F(LabelSheetTest, CheckedRecordsFillSheetsWithoutAnEmptyPage) {
 // Thirteen checked records from position 7 of a 2 x 6 sheet: the first sheet is finished, then
 // the labels go on from position 1; copies follow each other.
 TEST_F(LabelSheetTest, BatchBeginsAtItsStartPositionAndRepeatsEachRecord) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     for (int i = 0; i < 13; ++i)
         records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
     for (const int copies : {1, 2}) {
@@ -219,7 +220,7 @@ TEST_F(LabelSheetTest, BatchBeginsAtItsStartPositionAndRepeatsEachRecord) {
 // The preview shows the sheet's label places as dotted outlines, where the sheet has them, and
 // the labels where the start position, the copies and the printer's correction put them.
 TEST_F(LabelSheetTest, PreviewShowsTheSheetBehindTheBatchAndTheCorrection) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     for (int i = 0; i < 7; ++i)
         records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
     testsupport::RecordingPageSurface preview;
@@ -249,7 +250,7 @@ TEST_F(LabelSheetTest, PreviewShowsTheSheetBehindTheBatchAndTheCorrection) {
 }
 
 TEST_F(LabelSheetTest, ShownSortedListGivesTheOrderAndTheMarks) {
-    records.selection = "2";
+    records.selection = PrintSelection::CheckedSortedEntries;
     records.sortedListShown = true;
     records.recordList = {{true, MakeRecord("A")}, {true, MakeRecord("B")}};
     records.sortedList = {
@@ -263,7 +264,7 @@ TEST_F(LabelSheetTest, ShownSortedListGivesTheOrderAndTheMarks) {
 class A4AddressTest : public testsupport::PrintJobTest {};
 
 TEST_F(A4AddressTest, EveryCheckedRecordIsAJobOfOnePage) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     records.recordList = {{true, MakeRecord("A")},
                           {false, MakeRecord("B")},
                           {true, MakeRecord("C")},
