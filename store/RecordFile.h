@@ -26,6 +26,9 @@ RecordWrite WriteRecordFile(
     const QString& path, const Record& record,
     platform::text::Durability durability = platform::text::Durability::Deferred);
 
+// A file larger than any record (platform::text::kMaxWholeFileBytes): it is not read as one.
+bool IsTooLargeForRecord(const QString& path);
+
 // Reads a record file in the current or the old layout. A missing file gives an empty record
 // with the default titles.
 Record ReadRecordFile(const QString& path);
