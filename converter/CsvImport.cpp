@@ -15,6 +15,7 @@
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -24,7 +25,6 @@ namespace {
 using platform::dialogs::Answer;
 using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
-using platform::text::Durability;
 using store::Record;
 
 const QString kImportTitle = QStringLiteral("インポート");
@@ -79,7 +79,7 @@ CsvImport::CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
                      platform::dialogs::Dialogs& dialogs, QClipboard& clipboard)
     : form_(form), groups_(groups), progress_(progress), dialogs_(dialogs), clipboard_(clipboard) {}
 
-StoreResult CsvImport::StoreImportedRecord(const Record& record) {
+StoreResult CsvImport::StoreImportedRecord(const Record& record, platform::text::BulkWrite& bulk) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
@@ -114,12 +114,13 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
         }
     }
     bool written = false;
+    bool linkRefused = false;
     if (target.isEmpty()) {
         // A numbered name already taken (or a name that differs only in case on a file
         // system that ignores case, or one that another program takes meanwhile) moves on to
         // the next free number, never over a record.
-        const store::CreatedRecordFile created = store::CreateNumberedRecordFile(
-            folder, name, number, ImportedRecordLines(record), Durability::Deferred);
+        const store::CreatedRecordFile created =
+            store::StageNumberedRecordFile(bulk, folder, name, number, ImportedRecordLines(record));
         target = created.name;
         written = created.written;
         if (number > 0 || target != store::RecordFileName(true, name)) {
@@ -129,13 +130,17 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
                 dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
         }
     } else {
-        written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
-                                                  ImportedRecordLines(record))
-                      .written;
+        const platform::text::WriteOutcome outcome = bulk.replace(
+            platform::system::JoinPath(folder, target),
+            platform::text::EncodeCp932(platform::text::JoinLinesCrLf(ImportedRecordLines(record)))
+                .bytes);
+        written = outcome == platform::text::WriteOutcome::Written;
+        linkRefused = outcome == platform::text::WriteOutcome::LinkRefused;
     }
     // Re-reading the whole folder after every row would make an import grow with the square of
     // its rows; the list is kept current here and the summary is refreshed when the import ends.
     if (written) groups_.addEntry(target);
+    if (linkRefused) return StoreResult::LinkRefused;
     return written ? StoreResult::Stored : StoreResult::NotWritten;
 }
 
@@ -153,7 +158,8 @@ void CsvImport::stopWithoutImport() {
     progress_.hide();
 }
 
-void CsvImport::handleRow(const TableRow& row, Counters& counters) {
+void CsvImport::handleRow(const TableRow& row, Counters& counters,
+                          platform::text::BulkWrite& bulk) {
     ++counters.handled;
     if (row.tooLong) {
         ++counters.failed;
@@ -169,9 +175,11 @@ void CsvImport::handleRow(const TableRow& row, Counters& counters) {
     } else if (groups_.entryCount() >= kMaxImportGroupRecords) {
         --counters.handled;
         counters.fullFromRow = counters.handled + 1;
-    } else if (StoreImportedRecord(record) == StoreResult::NotWritten) {
-        ++counters.failed;
-        ++counters.notWritten;
+    } else {
+        const StoreResult result = StoreImportedRecord(record, bulk);
+        if (result != StoreResult::Stored) ++counters.failed;
+        if (result == StoreResult::NotWritten) ++counters.notWritten;
+        if (result == StoreResult::LinkRefused) ++counters.refusedLinks;
     }
 }
 
@@ -181,6 +189,8 @@ CsvImport::Counters CsvImport::importRows(const std::function<std::optional<Tabl
     answerForAll_.reset();
     quietlyNumbered_ = 0;
     ImportRun run(form_, groups_, dialogs_);
+    // The records take their places together, after their bytes are on the disk.
+    platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     for (qint64 index = 0; counters.fullFromRow == 0; ++index) {
         if (run.stopRequested()) {
             counters.stopped = true;
@@ -190,11 +200,15 @@ CsvImport::Counters CsvImport::importRows(const std::function<std::optional<Tabl
         if (!row) break;
         progress_.set(progressAt(index));
         asked_ = false;
-        handleRow(*row, counters);
+        handleRow(*row, counters, bulk);
         run.afterRow(asked_);
     }
-    // The records were written without a sync each; one sync makes them all lasting.
-    platform::text::SyncFileSystemOf(groups_.groupFolder());
+    (void)bulk.commit();
+    if (!bulk.failedPaths().isEmpty()) {
+        const int notNamed = int(bulk.failedPaths().size());
+        counters.failed += notNamed;
+        counters.notWritten += notNamed;
+    }
     return counters;
 }
 
@@ -217,6 +231,10 @@ void CsvImport::showResult(const Counters& counters, const QString& readAs) {
                     .arg(quietlyNumbered_);
     if (counters.notWritten > 0)
         text += QStringLiteral("\r\n%1件はファイルに書き込めませんでした").arg(counters.notWritten);
+    if (counters.refusedLinks > 0)
+        text +=
+            QStringLiteral("\r\n%1件はデータフォルダーの外を指すリンクのため書き込みませんでした")
+                .arg(counters.refusedLinks);
     if (counters.replacedCharacters > 0)
         text += QStringLiteral("\r\n保存できない文字%1文字を「?」に置き換えました")
                     .arg(counters.replacedCharacters);

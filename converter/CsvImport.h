@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/text/TextFile.h"
 #include "store/Record.h"
 
 class QClipboard;
@@ -25,7 +26,7 @@ struct TableRow;
 inline constexpr qsizetype kMaxImportGroupRecords = 200'000;
 
 // What StoreImportedRecord did with a record.
-enum class StoreResult { Stored, NotWritten };
+enum class StoreResult { Stored, NotWritten, LinkRefused };
 
 // The import of table rows into the chosen group: from a CSV file dropped on the import icon
 // or from spreadsheet cells on the clipboard. Column k of a row is field k; every column from
@@ -42,7 +43,8 @@ class CsvImport : public QObject {
     // Stores the record in the chosen group: over an existing record of that name when the
     // user agrees, otherwise under the name or a numbered name beside the existing ones. An
     // answer for all rows holds until the import ends.
-    StoreResult StoreImportedRecord(const store::Record& record);
+    // The record takes its place when `bulk` commits.
+    StoreResult StoreImportedRecord(const store::Record& record, platform::text::BulkWrite& bulk);
 
   private:
     struct Counters {
@@ -51,6 +53,7 @@ class CsvImport : public QObject {
         int failed = 0;
         int notWritten = 0;
         int tooLong = 0;
+        int refusedLinks = 0;
         qsizetype replacedCharacters = 0;
         bool stopped = false;
         // The rows from this one on were not imported, as the group was full.
@@ -63,7 +66,7 @@ class CsvImport : public QObject {
     // fraction before a row (counted from 0).
     Counters importRows(const std::function<std::optional<TableRow>()>& nextRow,
                         const std::function<double(qint64 row)>& progressAt);
-    void handleRow(const TableRow& row, Counters& counters);
+    void handleRow(const TableRow& row, Counters& counters, platform::text::BulkWrite& bulk);
     void showResult(const Counters& counters, const QString& readAs = QString());
 
     Form1& form_;
