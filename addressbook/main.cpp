@@ -8,6 +8,7 @@
 #include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
+#include "platform/system/QtStartEnvironment.h"
 #include "platform/system/SingleInstanceLock.h"
 #include "platform/widgets/QuitWhenShown.h"
 
@@ -15,6 +16,7 @@ using addressbook::AddressBookProgram;
 using addressbook::StartUpResult;
 
 int main(int argc, char* argv[]) {
+    platform::system::PrepareQtEnvironment();
     QApplication app(argc, argv);
     platform::widgets::QuitWhenFirstShownIfAsked();
     platform::system::InstallJapaneseFontSubstitutions();

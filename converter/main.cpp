@@ -8,8 +8,10 @@
 #include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
+#include "platform/system/QtStartEnvironment.h"
 
 int main(int argc, char* argv[]) {
+    platform::system::PrepareQtEnvironment();
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
     platform::system::InstallQtJapaneseTranslation();

@@ -18,6 +18,7 @@ test_packages=(
   cups-daemon cups-client poppler-utils # the printing tests' own scheduler and PDF reading
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
+  nsis # the Windows setup program
 )
 
 packages=("${program_packages[@]}")

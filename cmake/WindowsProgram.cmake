@@ -1,0 +1,41 @@
+# The Windows side of a Qt program: a window program (no console), with its icon and a version
+# resource whose numbers are those of store/Version.h.
+file(READ ${PROJECT_SOURCE_DIR}/store/Version.h suite_version_header)
+string(REGEX MATCH "kMajorVersion = ([0-9]+);" _ "${suite_version_header}")
+set(SUITE_MAJOR_VERSION ${CMAKE_MATCH_1})
+string(REGEX MATCH "kMinorVersion = ([0-9]+);" _ "${suite_version_header}")
+set(SUITE_MINOR_VERSION ${CMAKE_MATCH_1})
+if(NOT SUITE_MAJOR_VERSION MATCHES "^[0-9]+$" OR NOT SUITE_MINOR_VERSION MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "store/Version.h: no version numbers found")
+endif()
+# As the programs show it: the minor version in two digits.
+string(LENGTH "${SUITE_MINOR_VERSION}" minor_digits)
+if(minor_digits LESS 2)
+  set(SUITE_VERSION_TEXT ${SUITE_MAJOR_VERSION}.0${SUITE_MINOR_VERSION})
+else()
+  set(SUITE_VERSION_TEXT ${SUITE_MAJOR_VERSION}.${SUITE_MINOR_VERSION})
+endif()
+
+# suite_windows_program(target description): the icon is drawn by
+# cmake/windows/draw_program_icon.py under the target's name.
+function(suite_windows_program target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
+  set(draw ${PROJECT_SOURCE_DIR}/cmake/windows/draw_program_icon.py)
+  add_custom_command(OUTPUT ${icon} COMMAND Python3::Interpreter ${draw} ${target} ${icon}
+                     DEPENDS ${draw} COMMENT "Drawing the icon of ${target}")
+  set(SUITE_RC_ICON ${icon})
+  set(SUITE_RC_NAME ${target})
+  set(SUITE_RC_DESCRIPTION "${description}")
+  set(SUITE_RC_MAJOR ${SUITE_MAJOR_VERSION})
+  set(SUITE_RC_MINOR ${SUITE_MINOR_VERSION})
+  set(SUITE_RC_VERSION ${SUITE_VERSION_TEXT})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${icon})
+  target_sources(${target} PRIVATE ${rc})
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+endfunction()
