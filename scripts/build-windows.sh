@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Builds the suite for 64-bit Windows with MinGW-w64 against the Qt for Windows of
 # scripts/windows/qt.sh (the prebuilt archive, else built from Debian's source):
-#   build-windows.sh [build folder]     (default build/windows)
+#   build-windows.sh [--tests] [build folder]     (default build/windows)
 # makes <build folder>/program, the program folder (the four programs, the Qt and MinGW DLLs,
 # Qt's plugins and Japanese texts, the manuals), and <build folder>/kumohane-setup.exe, the
-# setup program that installs it.
+# setup program that installs it. With --tests it builds the test programs for Windows too
+# (listed in <build folder>/test-programs.txt; tests/windows runs them under Wine).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+tests=OFF
+if [ "${1:-}" = --tests ]; then
+  tests=ON
+  shift
+fi
 build="$(realpath -m "${1:-$root/build/windows}")"
 "$root/scripts/setup.sh"
 qt="$("$root/scripts/windows/qt.sh")"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW.cmake" -DSUITE_WINDOWS_QT="$qt" \
-  -DSUITE_QT_PROGRAMS=ON -DSUITE_TESTS=OFF -DSUITE_BENCH=OFF -DSUITE_WERROR=ON >/dev/null
+  -DSUITE_QT_PROGRAMS=ON -DSUITE_TESTS="$tests" -DSUITE_BENCH=OFF -DSUITE_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 program="$build/program"

@@ -6,6 +6,12 @@
 //       when it was sent, 2 when no window has the caption
 //   companion_standin click CAPTION X Y
 //       a left click at X, Y of the window's client area (exit 2: no window)
+//   companion_standin wait CAPTION
+//       waits until a window has the caption (exit 1: none after 60 seconds)
+//   companion_standin dismiss CAPTION
+//       waits until a second window with the caption is open over the first (a message box of
+//       the program), closes it as its close button does and waits until it is gone (exit 1:
+//       none came, or it stayed, within 30 seconds)
 //   companion_standin close CAPTION
 //       asks the window to close, as the system does, and waits until it is gone (exit 2: no
 //       window, 1: still there after 30 seconds)
@@ -14,6 +20,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +51,50 @@ int Click(const wchar_t* caption, int x, int y) {
     return 0;
 }
 
+int Wait(const wchar_t* caption) {
+    for (int wait = 0; wait < 600; ++wait) {
+        if (Find(caption)) return 0;
+        Sleep(100);
+    }
+    return 1;
+}
+
+struct CaptionWindows {
+    const wchar_t* caption;
+    std::vector<HWND> windows;  // in the order of the screen, the top one first
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM collected) {
+    auto& found = *reinterpret_cast<CaptionWindows*>(collected);
+    wchar_t text[256];
+    if (IsWindowVisible(window) && GetWindowTextW(window, text, 256) > 0 &&
+        std::wcscmp(text, found.caption) == 0)
+        found.windows.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> WindowsWith(const wchar_t* caption) {
+    CaptionWindows found{caption, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+int Dismiss(const wchar_t* caption) {
+    for (int wait = 0; wait < 300; ++wait) {
+        const std::vector<HWND> windows = WindowsWith(caption);
+        if (windows.size() >= 2) {
+            PostMessageW(windows.front(), WM_CLOSE, 0, 0);
+            for (int gone = 0; gone < 300; ++gone) {
+                if (!IsWindow(windows.front()) || !IsWindowVisible(windows.front())) return 0;
+                Sleep(100);
+            }
+            return 1;
+        }
+        Sleep(100);
+    }
+    return 1;
+}
+
 int Close(const wchar_t* caption) {
     HWND window = Find(caption);
     if (!window) return 2;
@@ -62,7 +113,9 @@ int wmain(int argc, wchar_t* argv[]) {
     if (command == L"send" && (argc == 4 || argc == 6))
         return Send(argv[2], argv[3], argc == 6 ? argv[4] : nullptr, argc == 6 ? argv[5] : nullptr);
     if (command == L"click" && argc == 5) return Click(argv[2], _wtoi(argv[3]), _wtoi(argv[4]));
+    if (command == L"wait" && argc == 3) return Wait(argv[2]);
+    if (command == L"dismiss" && argc == 3) return Dismiss(argv[2]);
     if (command == L"close" && argc == 3) return Close(argv[2]);
-    std::fwprintf(stderr, L"usage: companion_standin send|click|close CAPTION ...\n");
+    std::fwprintf(stderr, L"usage: companion_standin send|click|wait|dismiss|close CAPTION ...\n");
     return 64;
 }
