@@ -17,16 +17,17 @@ else()
 endif()
 
 # suite_windows_program(target description): the icon is drawn by
-# cmake/windows/draw_program_icon.py under the target's name.
+# cmake/pictures/program_icon.py under the target's name.
 function(suite_windows_program target description)
   if(NOT WIN32)
     return()
   endif()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
-  set(draw ${PROJECT_SOURCE_DIR}/cmake/windows/draw_program_icon.py)
+  set(draw ${PROJECT_SOURCE_DIR}/cmake/pictures/program_icon.py)
   add_custom_command(OUTPUT ${icon} COMMAND Python3::Interpreter ${draw} ${target} ${icon}
-                     DEPENDS ${draw} COMMENT "Drawing the icon of ${target}")
+                     DEPENDS ${draw} ${PROJECT_SOURCE_DIR}/cmake/pictures/shapes.py
+                     COMMENT "Drawing the icon of ${target}")
   set(SUITE_RC_ICON ${icon})
   set(SUITE_RC_NAME ${target})
   set(SUITE_RC_DESCRIPTION "${description}")

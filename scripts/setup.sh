@@ -11,6 +11,7 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
   libqt6svg6 # draws the icon theme's toolbar pictures, which it has as SVG only
   qt6-translations-l10n # Qt's own Japanese texts of the standard buttons and dialogs
+  python3 # draws the programs' pictures at build time
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
