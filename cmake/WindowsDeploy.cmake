@@ -8,7 +8,7 @@ endif()
 install(TARGETS rupina towaro RUNTIME DESTINATION .)
 # What the setup program (cmake/windows/setup.nsi) takes from this build.
 file(WRITE ${PROJECT_BINARY_DIR}/setup-defines.nsh
-     "!define VERSION \"${SUITE_VERSION_TEXT}\"\n"
+     "!define VERSION \"${SUITE_VERSION}\"\n"
      "!define PROGRAM_ICON \"${PROJECT_BINARY_DIR}/addressbook/rupina.ico\"\n")
 install(FILES ${PROJECT_SOURCE_DIR}/addressbook/manual/rupina.htm
               ${PROJECT_SOURCE_DIR}/converter/manual/towaro.htm DESTINATION .)

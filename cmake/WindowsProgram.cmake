@@ -1,21 +1,5 @@
 # The Windows side of a Qt program: a window program (no console), with its icon and a version
-# resource whose numbers are those of store/Version.h.
-file(READ ${PROJECT_SOURCE_DIR}/store/Version.h suite_version_header)
-string(REGEX MATCH "kMajorVersion = ([0-9]+);" _ "${suite_version_header}")
-set(SUITE_MAJOR_VERSION ${CMAKE_MATCH_1})
-string(REGEX MATCH "kMinorVersion = ([0-9]+);" _ "${suite_version_header}")
-set(SUITE_MINOR_VERSION ${CMAKE_MATCH_1})
-if(NOT SUITE_MAJOR_VERSION MATCHES "^[0-9]+$" OR NOT SUITE_MINOR_VERSION MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "store/Version.h: no version numbers found")
-endif()
-# As the programs show it: the minor version in two digits.
-string(LENGTH "${SUITE_MINOR_VERSION}" minor_digits)
-if(minor_digits LESS 2)
-  set(SUITE_VERSION_TEXT ${SUITE_MAJOR_VERSION}.0${SUITE_MINOR_VERSION})
-else()
-  set(SUITE_VERSION_TEXT ${SUITE_MAJOR_VERSION}.${SUITE_MINOR_VERSION})
-endif()
-
+# resource whose numbers are those of store/Version.h (cmake/Version.cmake).
 # suite_windows_program(target description): the icon is drawn by
 # cmake/pictures/program_icon.py under the target's name.
 function(suite_windows_program target description)
@@ -31,9 +15,9 @@ function(suite_windows_program target description)
   set(SUITE_RC_ICON ${icon})
   set(SUITE_RC_NAME ${target})
   set(SUITE_RC_DESCRIPTION "${description}")
-  set(SUITE_RC_MAJOR ${SUITE_MAJOR_VERSION})
-  set(SUITE_RC_MINOR ${SUITE_MINOR_VERSION})
-  set(SUITE_RC_VERSION ${SUITE_VERSION_TEXT})
+  set(SUITE_RC_MAJOR ${SUITE_VERSION_MAJOR})
+  set(SUITE_RC_MINOR ${SUITE_VERSION_MINOR})
+  set(SUITE_RC_VERSION ${SUITE_VERSION})
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${rc} @ONLY)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${icon})

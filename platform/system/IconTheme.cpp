@@ -34,9 +34,13 @@ void UseIconTheme() {
     if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
 }
 
-void SetProgramIcon(const QString& iconName) {
+void SetProgramIcon(const QString& iconFile, const QString& desktopId) {
     UseIconTheme();
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(iconName));
+    // A Qt without the SVG plugin (the one for Windows) cannot draw the file; the windows then
+    // keep the icon built into the program file.
+    const QIcon icon(iconFile);
+    if (!icon.pixmap(16, 16).isNull()) QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(desktopId);
 }
 
 }  // namespace platform::system
