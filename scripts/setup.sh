@@ -26,6 +26,7 @@ test_packages=(
   wine # the wine and wineserver commands (wine64 only recommends them)
   desktop-file-utils appstream lintian man-db xdotool # checks of the installed suite
   nsis # the Windows setup program
+  e2fsprogs exfat-fuse exfatprogs ntfs-3g fuse3 # the data-folder tests on ext4, exFAT and NTFS images
 )
 
 packages=("${program_packages[@]}")
