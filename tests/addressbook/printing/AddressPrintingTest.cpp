@@ -56,6 +56,13 @@ TEST_F(LabelSheetTest, AnswersOutsideTheSheetFillItAndFullWidthDigitsCount) {
     EXPECT_EQ(dialogs.inputRequests().last().prompt, kPrompt);
     EXPECT_EQ(dialogs.inputRequests().last().title, QStringLiteral("ルピナ"));
     EXPECT_EQ(dialogs.inputRequests().last().initialText, "1");
+
+    // The last position of the sheet is on it: row 6, column 2.
+    surface.clear();
+    printShownRecord("12");
+    ASSERT_EQ(labels().size(), 1);
+    EXPECT_NEAR(labels()[0].x, 20.3 + 87.6 + 5, kTolerance);
+    EXPECT_NEAR(labels()[0].y, 20.3 + 5 * 42.3 + 5, kTolerance);
 }
 
 TEST_F(LabelSheetTest, FilledSheetRunsRowByRow) {
