@@ -170,6 +170,14 @@ void FormPrt::startJob() {
         if (path.isEmpty()) return;
         if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
         output_.setOutput({{}, path});
+    } else if (printerSelected() && !printers_.printerNames().contains(ComboPrt->currentText())) {
+        // The print system would drop the job without a word.
+        dialogs_.showMessage(Message{
+            QStringLiteral("プリンタ「%1」に接続できないため、印刷できません。\r\nプリンタの電源"
+                           "と接続、印刷システムが動いていることを確かめて下さい")
+                .arg(ComboPrt->currentText()),
+            kCaption, MessageIcon::Exclamation});
+        return;
     } else if (!printerSelected()) {
         dialogs_.showMessage(Message{
             QStringLiteral("プリンタが選ばれていないので、印刷できません。\r\nPDFファイルに保存す"

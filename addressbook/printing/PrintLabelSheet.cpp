@@ -1,5 +1,7 @@
 #include "addressbook/printing/PrintLabelSheet.h"
 
+#include "addressbook/printing/PrintChecks.h"
+
 #include "platform/text/CharacterForms.h"
 #include "platform/text/Numbers.h"
 
@@ -11,9 +13,7 @@ PrintLabelSheet::PrintLabelSheet(const PrintServices& services, const PrintSetti
                                  PrintRecordSource& records, SheetPosition& position)
     : services_(services), settings_(settings), records_(records), position_(position) {}
 
-int PrintLabelSheet::labelsPerSheet() const {
-    return settings_.columns >= 1 && settings_.rows >= 1 ? settings_.columns * settings_.rows : 0;
-}
+int PrintLabelSheet::labelsPerSheet() const { return settings_.columns * settings_.rows; }
 
 void PrintLabelSheet::setUp(PageSurface& surface) const {
     surface.setFontName(settings_.fontName);
@@ -21,7 +21,13 @@ void PrintLabelSheet::setUp(PageSurface& surface) const {
 }
 
 void PrintLabelSheet::run() {
-    records_.refreshRecordList();
+    if (!HasLabelSheetLayout(services_, settings_)) return;
+    if (PrintsCheckedRecords(records_)) {
+        // Counting the checked records re-reads the record list.
+        if (!HasCheckedRecords(services_, records_)) return;
+    } else {
+        records_.refreshRecordList();
+    }
     setUp(services_.surface);
     if (PrintsCheckedRecords(records_)) {
         auto render = [this](PageSurface& surface) { drawCheckedRecords(surface); };
