@@ -14,7 +14,7 @@ void PrintA4Address::run() {
     const bool checkedRecords = PrintsCheckedRecords(records_);
     if (checkedRecords) {
         // Counting the checked records re-reads the record list.
-        if (!HasCheckedRecords(services_, records_)) return;
+        if (!HasCheckedRecords(services_, records_.checkedRecordCount())) return;
     } else {
         records_.refreshRecordList();
     }

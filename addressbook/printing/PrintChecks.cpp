@@ -2,8 +2,8 @@
 
 namespace addressbook::printing {
 
-bool HasCheckedRecords(const PrintServices& services, PrintRecordSource& records) {
-    if (records.checkedRecordCount() > 0) return true;
+bool HasCheckedRecords(const PrintServices& services, int checkedRecords) {
+    if (checkedRecords > 0) return true;
     services.dialogs.inform(QStringLiteral("■（チェックON）のデータがないため、印刷できません"),
                             services.windowCaption);
     return false;

@@ -31,6 +31,7 @@ class RealPrintingTest : public ::testing::Test {
     platform::printing::FontTextMeasurer measurer;
     testsupport::ScriptedDialogs dialogs;
     testsupport::FakePrinterDialog printerDialog;
+    testsupport::FakeLabelBatchQuestion batchQuestion;
     testsupport::FakePrintRecords records;
     PrintSettings settings;
     PrintServices services{surface, measurer, dialogs, printerDialog, QStringLiteral("ルピナ")};
@@ -57,7 +58,7 @@ TEST_F(RealPrintingTest, LabelAndListTextSitWhereTheLayoutPutsIt) {
     surface.setOutput({{}, labels});
     records.shown = MakeRecord(QStringLiteral("山田太郎"));
     dialogs.type(QStringLiteral("３"));
-    PrintLabelSheet(services, settings, records, position).run();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     const auto labelWords = testsupport::ReadPdfWords(labels);
     if (!labelWords) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
     const QPointF corner = PdfCorner(false);
@@ -100,7 +101,7 @@ TEST_F(RealPrintingTest, LabelAndListJobsReachAPrintQueue) {
 
     records.selection = "1";
     checkRecords(13);
-    PrintLabelSheet(services, settings, records, position).run();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     records.recordList.clear();
     checkRecords(recordsPerPage() + 1);
     PrintRecordList(services, settings, records, 1).run();
@@ -134,12 +135,12 @@ TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLate
         dialog.CommandPrt[1]->click();
         return 0;
     });
-    PrintLabelSheet(withDialog, settings, records, position).run();
+    PrintLabelSheet(withDialog, settings, records, position, batchQuestion).run();
     ASSERT_EQ(dialog.ComboPrt->currentText(), testsupport::CupsScheduler::kQueue);
 
     cups.stop();
     pressStart();
-    PrintLabelSheet(withDialog, settings, records, position).run();
+    PrintLabelSheet(withDialog, settings, records, position, batchQuestion).run();
     const platform::dialogs::Message unreachable{
         QStringLiteral("プリンタ「TestQueue」に接続できないため、印刷できません。\r\n"
                        "プリンタの電源と接続、印刷システムが動いていることを確かめて下さい"),
@@ -148,7 +149,7 @@ TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLate
 
     ASSERT_EQ(cups.resume(), QString());
     pressStart();
-    PrintLabelSheet(withDialog, settings, records, position).run();
+    PrintLabelSheet(withDialog, settings, records, position, batchQuestion).run();
     EXPECT_EQ(dialogs.messages().size(), 1);
     const QStringList documents = cups.completedJobDocuments(1);
     ASSERT_EQ(documents.size(), 1) << "the job did not complete";
