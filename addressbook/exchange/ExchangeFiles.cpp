@@ -1,5 +1,7 @@
 #include "addressbook/exchange/ExchangeFiles.h"
 
+#include <QFileInfo>
+
 #include "platform/text/PlainFileRead.h"
 #include "platform/text/TextEncoding.h"
 #include "platform/text/TextLines.h"
@@ -10,6 +12,13 @@ namespace addressbook::exchange {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// An exchange file in the work folder, lasting before the companion that reads it starts.
+platform::text::TextFileWrite WriteExchangeFile(const QString& path, const QStringList& lines) {
+    return platform::text::WriteCp932Lines(
+        path, lines, platform::text::WritePolicy::InsideFolder(QFileInfo(path).absolutePath()),
+        platform::text::Durability::Synced);
+}
 
 }  // namespace
 
@@ -27,8 +36,7 @@ QStringList OutgoingRecordLines(PrintSelection selection, int groupIndex,
 
 platform::text::TextFileWrite WriteOutgoingRecord(const QString& path, PrintSelection selection,
                                                   int groupIndex, const store::Record& record) {
-    return platform::text::WriteCp932Lines(path,
-                                           OutgoingRecordLines(selection, groupIndex, record));
+    return WriteExchangeFile(path, OutgoingRecordLines(selection, groupIndex, record));
 }
 
 QStringList SortedSelectionLines(const QStringList& sortedListEntries) {
@@ -40,7 +48,7 @@ QStringList SortedSelectionLines(const QStringList& sortedListEntries) {
 
 platform::text::TextFileWrite WriteSortedSelection(const QString& path,
                                                    const QStringList& sortedListEntries) {
-    return platform::text::WriteCp932Lines(path, SortedSelectionLines(sortedListEntries));
+    return WriteExchangeFile(path, SortedSelectionLines(sortedListEntries));
 }
 
 QStringList SelectedRecordLines(const QString& historyEntry) {
@@ -49,7 +57,7 @@ QStringList SelectedRecordLines(const QString& historyEntry) {
 
 platform::text::TextFileWrite WriteSelectedRecord(const QString& path,
                                                   const QString& historyEntry) {
-    return platform::text::WriteCp932Lines(path, SelectedRecordLines(historyEntry));
+    return WriteExchangeFile(path, SelectedRecordLines(historyEntry));
 }
 
 IncomingRecord ParseIncomingRecord(const QStringList& lines) {
