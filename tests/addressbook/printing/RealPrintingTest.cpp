@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/PrintRecordList.h"
 #include "platform/printing/PrinterPageSurface.h"
@@ -118,7 +119,8 @@ TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLate
     testsupport::CupsScheduler cups;
     if (const QString why = cups.start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     platform::printing::SystemPrinters printers;
-    FormPrt dialog(printers, surface, dialogs, temp.file("puritorupina"));
+    FormPrt dialog(printers, surface, dialogs, temp.file("puritorupina"),
+                   PositionCorrectionsPath(temp.path()));
     PrintServices withDialog{surface, measurer, dialogs, dialog, QStringLiteral("ルピナ")};
     records.selection = "1";
     checkRecords(13);
