@@ -11,7 +11,7 @@ CompanionExchange::CompanionExchange(window::AddressBook& book, window::PrintJob
       calendar_(book.surfaces(), book.front(), book.history(), book.context(), book.toolbar(),
                 channel),
       keys_(book.front(), incoming_, calendar_),
-      hook_(book.front(), channel, keys_),
+      hook_(book.front(), book.context().dialogs, channel, keys_),
       printMenu_(book.surfaces(), book.recordOnScreen(), book.printSelection(), book.context(),
                  book.recordList(), book.visibleList(), book.editing(), book.toolbar(), jobs,
                  channel, incoming_) {
