@@ -98,11 +98,11 @@ TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
     const platform::dialogs::Message noChecked{
         QStringLiteral("■（チェックON）のデータがないため、印刷できません"),
         QStringLiteral("ルピナ"), MessageIcon::Information};
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     records.recordList = {{false, MakeRecord(QStringLiteral("山田"))}};
     PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     PrintA4Address(services, settings, records).run();
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     EXPECT_EQ(dialogs.messages(), (QList{noChecked, noChecked, noChecked}));
 
     records.recordList = {{true, MakeRecord(QStringLiteral("山田"))}};
@@ -112,7 +112,8 @@ TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
         dialogs.clear();
         settings.columns = sheet.columns;
         settings.rows = sheet.rows;
-        for (const char* selection : {"0", "1"}) {
+        for (const PrintSelection selection :
+             {PrintSelection::ShownRecord, PrintSelection::CheckedRecords}) {
             records.selection = selection;
             PrintLabelSheet(services, settings, records, position, batchQuestion).run();
         }

@@ -124,7 +124,7 @@ TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLate
     FormPrt dialog(printers, surface, dialogs, temp.file("puritorupina"),
                    PositionCorrectionsPath(temp.path()));
     PrintServices withDialog{surface, measurer, dialogs, dialog, QStringLiteral("ルピナ")};
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     checkRecords(13);
     // Presses 印刷開始; the dialog stays open when it cannot start, and is then cancelled.
     auto pressStart = [&] {
