@@ -1,17 +1,27 @@
 #include "converter/CsvImport.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 #include "converter/CsvFileText.h"
 #include "converter/Form1.h"
 #include "converter/GroupView.h"
 #include "converter/ImportRun.h"
 #include "converter/ProgressBar.h"
+#include "converter/ReadingField.h"
 #include "converter/TableText.h"
+#include "converter/VCard.h"
+#include "converter/VCardRecord.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/pictures/PictureFile.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
+#include "platform/widgets/Twips.h"
+#include "store/PicturePath.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -38,6 +48,14 @@ bool IsHeaderName(const QString& name) {
     return name.contains(QStringLiteral("氏名")) || name.contains(QStringLiteral("名前"));
 }
 
+// The opening bytes of a file, enough to tell a vCard file.
+constexpr qint64 kFileStartBytes = 256;
+
+bool IsVCardFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && IsVCardText(file.read(kFileStartBytes));
+}
+
 }  // namespace
 
 Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
@@ -50,12 +68,16 @@ Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
         if (!cells[column].isEmpty()) memo.append(WithCrLfBreaks(cells[column]));
     }
     record.fields[Record::Memo1] = memo.join(kCrLf);
+    MakeStorable(record, replaced);
+    return record;
+}
+
+void MakeStorable(Record& record, qsizetype& replaced) {
     for (QString& field : record.fields) {
         QList<platform::text::UnmappableCharacter> unmappable;
         field = platform::text::StorableCp932Text(field, &unmappable);
         replaced += unmappable.size();
     }
-    return record;
 }
 
 QStringList ImportedRecordLines(const Record& record) {
@@ -70,10 +92,16 @@ QStringList ImportedRecordLines(const Record& record) {
 }
 
 CsvImport::CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
-                     platform::dialogs::Dialogs& dialogs, QClipboard& clipboard)
-    : form_(form), groups_(groups), progress_(progress), dialogs_(dialogs), clipboard_(clipboard) {}
+                     const ReadingFieldChoice& reading, platform::dialogs::Dialogs& dialogs,
+                     QClipboard& clipboard)
+    : form_(form),
+      groups_(groups),
+      progress_(progress),
+      dialogs_(dialogs),
+      clipboard_(clipboard),
+      reading_(reading) {}
 
-StoreResult CsvImport::StoreImportedRecord(const Record& record) {
+StoredRecord CsvImport::StoreImportedRecord(const Record& record) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
@@ -130,7 +158,7 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
     // Re-reading the whole folder after every row would make an import grow with the square of
     // its rows; the list is kept current here and the summary is refreshed when the import ends.
     if (written) groups_.addEntry(target);
-    return written ? StoreResult::Stored : StoreResult::NotWritten;
+    return {written, target};
 }
 
 bool CsvImport::askToStart() {
@@ -155,26 +183,62 @@ void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
-    } else if (StoreImportedRecord(record) == StoreResult::NotWritten) {
+    } else if (!StoreImportedRecord(record).written) {
         ++counters.failed;
         ++counters.notWritten;
     }
 }
 
-CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
+void CsvImport::handleCard(const VCard& card, Counters& counters) {
+    ++counters.handled;
+    VCardContact contact = RecordFromVCard(card, reading_.field());
+    QImage picture;
+    if (!contact.picture.isEmpty()) {
+        picture = QImage::fromData(contact.picture);
+        if (picture.isNull()) {
+            // Kept in the memo as what it was, as the picture cannot be stored.
+            QString& memo = contact.record.fields[Record::Memo1];
+            if (!memo.isEmpty()) memo += kCrLf;
+            memo += QStringLiteral("写真: (読み込めない画像 %1バイト)").arg(contact.picture.size());
+            ++contact.movedToMemo;
+        }
+    }
+    MakeStorable(contact.record, counters.replacedCharacters);
+    if (store::CleanRecordName(contact.record.fields[Record::Name1]).isEmpty()) {
+        ++counters.failed;
+        return;
+    }
+    const StoredRecord stored = StoreImportedRecord(contact.record);
+    if (!stored.written) {
+        ++counters.failed;
+        ++counters.notWritten;
+        return;
+    }
+    counters.movedToMemo += contact.movedToMemo;
+    if (picture.isNull()) return;
+    const QImage square = platform::pictures::SquarePicture(
+        picture, platform::widgets::TwipsToPixels(store::kStoredPictureTwips));
+    // The converter makes no picture folder at its start; the address book makes it at its own.
+    const QString path = groups_.picturePath(stored.fileName);
+    if (!QDir().mkpath(QFileInfo(path).path()) ||
+        !platform::pictures::WriteBitmapFile(path, square))
+        ++counters.picturesNotStored;
+}
+
+CsvImport::Counters CsvImport::importEach(qsizetype count, double progressFrom,
+                                          const std::function<void(qsizetype, Counters&)>& handle) {
     Counters counters;
     answerForAll_.reset();
     quietlyNumbered_ = 0;
     ImportRun run(form_, groups_, dialogs_);
-    const qsizetype count = table.rows.size();
-    for (qsizetype row = 0; row < count; ++row) {
+    for (qsizetype item = 0; item < count; ++item) {
         if (run.stopRequested()) {
             counters.stopped = true;
             break;
         }
-        progress_.set(progressFrom + (1.0 - progressFrom) * double(row) / double(count));
+        progress_.set(progressFrom + (1.0 - progressFrom) * double(item) / double(count));
         asked_ = false;
-        handleRow(table.rows[row], counters);
+        handle(item, counters);
         run.afterRow(asked_);
     }
     // The records were written without a sync each; one sync makes them all lasting.
@@ -182,10 +246,22 @@ CsvImport::Counters CsvImport::importRows(const TableText& table, double progres
     return counters;
 }
 
+CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
+    return importEach(table.rows.size(), progressFrom, [&](qsizetype row, Counters& counters) {
+        handleRow(table.rows[row], counters);
+    });
+}
+
 void CsvImport::showResult(const Counters& counters, const QString& readAs) {
-    QString text = QStringLiteral("%1件成功　%2件失敗しました")
-                       .arg(counters.handled - counters.failed - counters.headers)
-                       .arg(counters.failed);
+    QString text =
+        QStringLiteral("%1件成功　%2件失敗しました").arg(counters.stored()).arg(counters.failed);
+    text += resultDetails(counters);
+    if (!readAs.isEmpty()) text += QStringLiteral("\r\n") + readAs;
+    dialogs_.inform(text, kImportTitle);
+}
+
+QString CsvImport::resultDetails(const Counters& counters) const {
+    QString text;
     if (counters.stopped) text += QStringLiteral("\r\n途中でインポートを中止しました");
     if (quietlyNumbered_ > 0)
         text += QStringLiteral("\r\n%1件は同名の登録があるため番号を付けて登録しました")
@@ -195,13 +271,44 @@ void CsvImport::showResult(const Counters& counters, const QString& readAs) {
     if (counters.replacedCharacters > 0)
         text += QStringLiteral("\r\n保存できない文字%1文字を「?」に置き換えました")
                     .arg(counters.replacedCharacters);
-    if (!readAs.isEmpty()) text += QStringLiteral("\r\n") + readAs;
+    if (counters.picturesNotStored > 0)
+        text += QStringLiteral("\r\n%1件の写真はファイルに書き込めませんでした")
+                    .arg(counters.picturesNotStored);
+    return text;
+}
+
+void CsvImport::importVCardFile(const QString& path) {
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        stopWithoutImport();
+        dialogs_.warn(QStringLiteral("ファイルを読み込めません\r\n") + path, kImportTitle);
+        return;
+    }
+    const QList<VCard> cards = ReadVCards(bytes);
+    const Counters counters = importEach(cards.size(), 0.0, [&](qsizetype card, Counters& counts) {
+        handleCard(cards[card], counts);
+    });
+    QString text = QStringLiteral("vCardの連絡先%1件のうち%2件を登録しました")
+                       .arg(cards.size())
+                       .arg(counters.stored());
+    if (counters.failed > counters.notWritten)
+        text += QStringLiteral("\r\n%1件は名前がないため登録しませんでした")
+                    .arg(counters.failed - counters.notWritten);
+    if (counters.movedToMemo > 0)
+        text += QStringLiteral("\r\n登録先のない項目%1件をメモ１に入れました")
+                    .arg(counters.movedToMemo);
+    text += resultDetails(counters);
     dialogs_.inform(text, kImportTitle);
+    progress_.hide();
+    groups_.RefreshGroupSummary();
 }
 
 void CsvImport::ImportCsvFile(const QString& path) {
     progress_.start();
     if (!askToStart()) return stopWithoutImport();
+    if (IsVCardFile(path)) return importVCardFile(path);
     const CsvFileText file = ReadCsvFile(path);
     if (file.kind == CsvFileText::Kind::Unreadable) {
         stopWithoutImport();
@@ -228,6 +335,12 @@ void CsvImport::ImportCsvFile(const QString& path) {
 void CsvImport::ImportClipboard() {
     const QString text = clipboard_.text();
     if (QString(text).remove(u'"').isEmpty()) {
+        // Without cells to import, a file can be chosen as it could be dropped.
+        const QString path = dialogs_.chooseFileToOpen(
+            QStringLiteral("インポートするファイルの選択"), QString(),
+            {{QStringLiteral("vCard・CSVファイル"), QStringLiteral("*.vcf;*.csv;*.txt")},
+             {QStringLiteral("すべてのファイル"), QStringLiteral("*")}});
+        if (!path.isEmpty()) return ImportCsvFile(path);
         dialogs_.inform(QStringLiteral("説明書をよくお読みの上クリックして下さい"), kImportTitle);
         return;
     }

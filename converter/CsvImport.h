@@ -4,40 +4,50 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
+#include "platform/dialogs/Dialogs.h"
 #include "store/Record.h"
 
 class QClipboard;
-
-#include "platform/dialogs/Dialogs.h"
 
 namespace converter {
 
 class Form1;
 class GroupView;
 class ProgressBar;
+class ReadingFieldChoice;
 struct TableText;
+struct VCard;
 
 // What StoreImportedRecord did with a record.
-enum class StoreResult { Stored, NotWritten };
+struct StoredRecord {
+    bool written = false;
+    // The file name the record got.
+    QString fileName;
+};
 
-// The import of table rows into the chosen group: from a CSV file dropped on the import icon
-// or from spreadsheet cells on the clipboard. Column k of a row is field k; every column from
-// the memo column on goes into memo 1. Rows without name 1 fail, rows whose name 1 holds
-// "氏名" or "名前" are header rows, every other row becomes a checked record.
+// The import into the chosen group: of table rows from a CSV file dropped on the import icon or
+// from spreadsheet cells on the clipboard, and of the cards of a vCard file dropped there. Column
+// k of a row is field k; every column from the memo column on goes into memo 1. Rows without
+// name 1 fail, rows whose name 1 holds "氏名" or "名前" are header rows, every other row becomes
+// a checked record; so does every card with a name.
 class CsvImport : public QObject {
     Q_OBJECT
   public:
     CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
-              platform::dialogs::Dialogs& dialogs, QClipboard& clipboard);
+              const ReadingFieldChoice& reading, platform::dialogs::Dialogs& dialogs,
+              QClipboard& clipboard);
 
+    // Imports a dropped file: a vCard file by its cards, any other file as CSV text.
     void ImportCsvFile(const QString& path);
+    // Imports the cells on the clipboard; without any, the file the user chooses.
     void ImportClipboard();
     // Stores the record in the chosen group: over an existing record of that name when the
     // user agrees, otherwise under the name or a numbered name beside the existing ones. An
     // answer for all rows holds until the import ends.
-    StoreResult StoreImportedRecord(const store::Record& record);
+    StoredRecord StoreImportedRecord(const store::Record& record);
 
   private:
     struct Counters {
@@ -46,14 +56,25 @@ class CsvImport : public QObject {
         int failed = 0;
         int notWritten = 0;
         qsizetype replacedCharacters = 0;
+        // vCards: properties listed in memo 1, and pictures that could not be stored.
+        int movedToMemo = 0;
+        int picturesNotStored = 0;
         bool stopped = false;
+        int stored() const { return handled - failed - headers; }
     };
 
     bool askToStart();
     void stopWithoutImport();
-    // Imports the rows, moving the bar from `progressFrom` to its full width.
+    // Runs `handle` for items 0 to count - 1 while the window shows the import, moving the bar
+    // from `progressFrom` to its full width; the records are synced once at the end.
+    Counters importEach(qsizetype count, double progressFrom,
+                        const std::function<void(qsizetype, Counters&)>& handle);
     Counters importRows(const TableText& table, double progressFrom);
     void handleRow(const QStringList& cells, Counters& counters);
+    void handleCard(const VCard& card, Counters& counters);
+    void importVCardFile(const QString& path);
+    // The lines after the first one of the result message that every import has.
+    QString resultDetails(const Counters& counters) const;
     void showResult(const Counters& counters, const QString& readAs = QString());
 
     Form1& form_;
@@ -61,6 +82,7 @@ class CsvImport : public QObject {
     ProgressBar& progress_;
     platform::dialogs::Dialogs& dialogs_;
     QClipboard& clipboard_;
+    const ReadingFieldChoice& reading_;
     // During an import: the answer the user gave for all remaining overwrite questions
     // (YesToAll or NoToAll), whether a question was shown for the row being stored, and how
     // many rows got a numbered name without being told one by one.
@@ -72,6 +94,10 @@ class CsvImport : public QObject {
 // The record of one row of cells, with every character that code page 932 cannot hold
 // replaced by "?"; `replaced` counts them.
 store::Record RecordFromCells(const QStringList& cells, qsizetype& replaced);
+
+// Replaces every character of the record's fields that code page 932 cannot hold by "?" and
+// counts them in `replaced`.
+void MakeStorable(store::Record& record, qsizetype& replaced);
 
 // The lines of a record file written by the import: fields 0 to 11, the header, fields 12 to
 // 20, the lines of memo 1 and "[TextEnd]".

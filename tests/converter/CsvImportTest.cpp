@@ -320,7 +320,10 @@ TEST_F(CsvImportTest, CharactersCodePage932CannotHoldAreReplacedAndCounted) {
 }
 
 TEST_F(CsvImportTest, AnEmptyClipboardOrOneWithoutRowsIsRefused) {
+    // Without cells the click offers a file; cancelling it leaves the hint.
+    dialogs.chooseFile(QString());
     importClipboard(QStringLiteral("\"\""));
+    EXPECT_EQ(dialogs.fileDialogs(), QStringList{QStringLiteral("インポートするファイルの選択|")});
     dialogs.answer(Answer::Yes);
     importClipboard(QStringLiteral("一つのセル"));
     ASSERT_EQ(dialogs.messages().size(), 3);
