@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "converter/ContactFields.h"
 #include "converter/CsvFileText.h"
+#include "converter/CsvHeaderMapping.h"
 #include "converter/Form1.h"
 #include "converter/GroupView.h"
 #include "converter/ImportRun.h"
@@ -37,13 +39,6 @@ using store::Record;
 const QString kImportTitle = QStringLiteral("インポート");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Every line break of a cell (CR LF, CR or LF) as CR LF.
-QString WithCrLfBreaks(QString text) {
-    text.replace(kCrLf, QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text.replace(u'\n', kCrLf);
-}
-
 bool IsHeaderName(const QString& name) {
     return name.contains(QStringLiteral("氏名")) || name.contains(QStringLiteral("名前"));
 }
@@ -61,11 +56,11 @@ bool IsVCardFile(const QString& path) {
 Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
     Record record;
     for (int field = 0; field < Record::Memo1; ++field)
-        record.fields[field] = store::SingleLineText(WithCrLfBreaks(cells.value(field)));
+        record.fields[field] = store::SingleLineText(CrLfBreaks(cells.value(field)));
     // The memo cell and every cell after it, each on its own lines; empty cells add nothing.
     QStringList memo;
     for (qsizetype column = Record::Memo1; column < cells.size(); ++column) {
-        if (!cells[column].isEmpty()) memo.append(WithCrLfBreaks(cells[column]));
+        if (!cells[column].isEmpty()) memo.append(CrLfBreaks(cells[column]));
     }
     record.fields[Record::Memo1] = memo.join(kCrLf);
     MakeStorable(record, replaced);
@@ -183,6 +178,19 @@ void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
+    } else if (!StoreImportedRecord(record).written) {
+        ++counters.failed;
+        ++counters.notWritten;
+    }
+}
+
+void CsvImport::handleMappedRow(const HeaderMapping& mapping, const QStringList& cells,
+                                Counters& counters) {
+    ++counters.handled;
+    Record record = RecordFromMappedRow(mapping, cells, reading_.field());
+    MakeStorable(record, counters.replacedCharacters);
+    if (store::CleanRecordName(record.fields[Record::Name1]).isEmpty()) {
+        ++counters.failed;
     } else if (!StoreImportedRecord(record).written) {
         ++counters.failed;
         ++counters.notWritten;
@@ -324,10 +332,28 @@ void CsvImport::ImportCsvFile(const QString& path) {
         return;
     }
     // A file's commas become separators beside its TABs: both kinds of files are read.
-    const Counters counters = importRows(SplitTableText(file.text, u",\t"), 0.0);
-    showResult(counters, file.kind == CsvFileText::Kind::Utf8
-                             ? QStringLiteral("文字コード：UTF-8のファイルとして読み込みました")
-                             : QString());
+    const TableText table = SplitTableText(file.text, u",\t");
+    QString notes = file.kind == CsvFileText::Kind::Utf8
+                        ? QStringLiteral("文字コード：UTF-8のファイルとして読み込みました")
+                        : QString();
+    // The file of a contacts program is read by the names of its columns; every other file
+    // keeps its columns by position.
+    if (const std::optional<HeaderMapping> mapping = MappingOfHeader(table.rows.value(0))) {
+        const Counters counters =
+            importEach(table.rows.size(), 0.0, [&](qsizetype row, Counters& counts) {
+                if (row == 0) {
+                    ++counts.handled;
+                    ++counts.headers;
+                } else {
+                    handleMappedRow(*mapping, table.rows[row], counts);
+                }
+            });
+        if (!notes.isEmpty()) notes += QStringLiteral("\r\n");
+        showResult(counters,
+                   notes + MappingSummary(*mapping, reading_.field(), reading_.fieldName()));
+    } else {
+        showResult(importRows(table, 0.0), notes);
+    }
     progress_.hide();
     groups_.RefreshGroupSummary();
 }

@@ -18,6 +18,7 @@ class Form1;
 class GroupView;
 class ProgressBar;
 class ReadingFieldChoice;
+struct HeaderMapping;
 struct TableText;
 struct VCard;
 
@@ -72,6 +73,9 @@ class CsvImport : public QObject {
     Counters importRows(const TableText& table, double progressFrom);
     void handleRow(const QStringList& cells, Counters& counters);
     void handleCard(const VCard& card, Counters& counters);
+    // A row of a file whose header names its columns, by the mapping of that header.
+    void handleMappedRow(const HeaderMapping& mapping, const QStringList& cells,
+                         Counters& counters);
     void importVCardFile(const QString& path);
     // The lines after the first one of the result message that every import has.
     QString resultDetails(const Counters& counters) const;

@@ -33,4 +33,6 @@ int ReadingFieldChoice::field() const {
     return field.isValid() ? field.toInt() : int(Record::Memo1);
 }
 
+QString ReadingFieldChoice::fieldName() const { return form_.ComboReading->currentText(); }
+
 }  // namespace converter

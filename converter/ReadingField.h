@@ -20,8 +20,9 @@ class ReadingFieldChoice {
 
     // Fills the box from the address book's names in the work folder and selects the default.
     void load(const QString& workFolder);
-    // The chosen record field.
+    // The chosen record field, and its name as the box shows it.
     int field() const;
+    QString fieldName() const;
 
   private:
     Form1& form_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "converter/ContactFields.h"
 #include "platform/text/Cp932.h"
 #include "store/RecordFile.h"
 
@@ -65,44 +66,6 @@ QString CustomLabel(QString label) {
     return match.hasMatch() ? match.captured(1) : label;
 }
 
-// Joins the parts that are not empty: directly between Japanese text, with a space where a
-// Latin letter or a digit meets the next part.
-QString JoinAddressParts(const QStringList& parts) {
-    QString joined;
-    for (const QString& raw : parts) {
-        const QString part = raw.trimmed();
-        if (part.isEmpty()) continue;
-        if (!joined.isEmpty() && (joined.back().unicode() < 0x80 || part.front().unicode() < 0x80))
-            joined += u' ';
-        joined += part;
-    }
-    return joined;
-}
-
-// A postal code of seven digits in the form "123-4567"; any other text as it is.
-QString PostalCodeForm(const QString& code) {
-    QString digits;
-    for (QChar c : code.trimmed()) {
-        if (c >= u'０' && c <= u'９')
-            digits += QChar(c.unicode() - u'０' + u'0');
-        else if (c == u'－' || c == u'‐' || c == u'ー' || c == u'−')
-            digits += u'-';
-        else if (c != u'〒' && !c.isSpace())
-            digits += c;
-    }
-    static const QRegularExpression japanese(QStringLiteral("^(\\d{3})-?(\\d{4})$"));
-    const QRegularExpressionMatch match = japanese.match(digits);
-    if (!match.hasMatch()) return code.trimmed();
-    return match.captured(1) + u'-' + match.captured(2);
-}
-
-QString JoinedName(const QString& family, const QString& given) {
-    QStringList parts;
-    if (!family.trimmed().isEmpty()) parts.append(family.trimmed());
-    if (!given.trimmed().isEmpty()) parts.append(given.trimmed());
-    return parts.join(kIdeographicSpace);
-}
-
 struct Address {
     QString postalCode, line1, line2, country;
 };
@@ -152,8 +115,7 @@ class ContactBuilder {
         QStringList memo = notes_;
         memo += memoLines_;
         record.fields[Record::Memo1] = memo.join(kCrLf);
-        for (int field = 0; field < Record::Memo1; ++field)
-            record.fields[field] = store::SingleLineText(record.fields[field]);
+        MakeSingleLineFields(record);
         return contact_;
     }
 
@@ -279,11 +241,7 @@ class ContactBuilder {
         else
             reading = sortString_.trimmed();
         if (reading.isEmpty()) return;
-        QString& field = contact_.record.fields[readingField_];
-        if (readingField_ != Record::Memo1 && field.isEmpty())
-            field = reading;
-        else
-            memoLines_.prepend(QStringLiteral("読み: ") + reading);
+        PlaceReading(contact_.record, readingField_, reading, memoLines_);
     }
 
     const VCard& card_;

@@ -34,19 +34,6 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The lines of a record file the import writes: the given fields (from field 0, the rest empty),
-// the header after field 11, the memo lines and the end marker; a comma of a field as "#$%&".
-QStringList ImportedLines(QStringList fields, const QStringList& memoLines = {QString()}) {
-    while (fields.size() < 21) fields.append(QString());
-    QStringList lines = fields.mid(0, 12);
-    lines.append(QStringLiteral("KumohaneAdd_Data File Ver4.0"));
-    lines += fields.mid(12, 9);
-    lines += memoLines;
-    for (QString& line : lines) line = store::EscapeCommas(line);
-    lines.append(QStringLiteral("[TextEnd]"));
-    return lines;
-}
-
 // The cards of a file as the independent parser (python3-vobject) reads them.
 QJsonArray IndependentReading(const QString& path) {
     QProcess python;
@@ -150,18 +137,8 @@ class VCardImportTest : public ConverterTest {
   protected:
     // The address book named data 1 "ふりがな".
     void SetUp() override {
-        writeSettings({QStringLiteral("ふりがな")});
+        writeDataFieldNames({QStringLiteral("ふりがな")});
         start();
-    }
-
-    void writeSettings(const QStringList& dataNames) {
-        QStringList lines(12);
-        for (const QString& name : dataNames) lines.append(u'>' + name);
-        const QString folder = shell.appData + QStringLiteral("/Towaro");
-        QDir().mkpath(folder);
-        QFile file(folder + QStringLiteral("/add13.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Cp932Lines(lines));
     }
 
     void importFile(const QString& path) {
@@ -315,12 +292,12 @@ TEST_F(VCardImportTest, TheReadingFieldDefaultsToTheFuriganaFieldElseMemo1AndIsT
     EXPECT_EQ(form().ComboReading->count(), 11);
     EXPECT_EQ(form().ComboReading->itemText(10), QStringLiteral("メモ１"));
 
-    writeSettings({"会社", "誕生日", "フリガナ"});
+    writeDataFieldNames({"会社", "誕生日", "フリガナ"});
     start();
     EXPECT_EQ(form().ComboReading->currentIndex(), 2);
     EXPECT_EQ(form().ComboReading->itemText(1), QStringLiteral("誕生日"));
 
-    writeSettings({});
+    writeDataFieldNames({});
     start();
     EXPECT_EQ(form().ComboReading->currentText(), QStringLiteral("メモ１"));
     importFile(CardFile(QStringLiteral("sort-as-4.0.vcf")));
