@@ -121,9 +121,9 @@ Form1::Form1() {
 
     LabelReading = MakeLabel(
         this, QStringLiteral("vCardの読み（フリガナ）"),
-        QRect(TwipsToPixels(4380), TwipsToPixels(5640), TwipsToPixels(2040), TwipsToPixels(300)));
+        QRect(TwipsToPixels(4380), TwipsToPixels(5640), TwipsToPixels(2310), TwipsToPixels(300)));
     ComboReading = new QComboBox(this);
-    ComboReading->setGeometry(TwipsToPixels(6420), TwipsToPixels(5610), TwipsToPixels(2190),
+    ComboReading->setGeometry(TwipsToPixels(6720), TwipsToPixels(5610), TwipsToPixels(1890),
                               TwipsToPixels(360));
     ComboReading->setToolTip(
         QStringLiteral("vCardのインポートで名前の読みを入れる項目、エクスポートで読みとする項目"));
