@@ -22,6 +22,7 @@
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
 #include "platform/widgets/Twips.h"
 #include "store/PicturePath.h"
 #include "store/RecordFile.h"
@@ -33,7 +34,6 @@ namespace {
 using platform::dialogs::Answer;
 using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
-using platform::text::Durability;
 using store::Record;
 
 const QString kImportTitle = QStringLiteral("インポート");
@@ -52,6 +52,14 @@ bool IsVCardFile(const QString& path) {
 }
 
 }  // namespace
+
+bool CsvImport::CountStored(StoreResult result, Counters& counters) {
+    if (result == StoreResult::Stored) return true;
+    ++counters.failed;
+    if (result == StoreResult::NotWritten) ++counters.notWritten;
+    if (result == StoreResult::LinkRefused) ++counters.refusedLinks;
+    return false;
+}
 
 Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
     Record record;
@@ -96,7 +104,7 @@ CsvImport::CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
       clipboard_(clipboard),
       reading_(reading) {}
 
-StoredRecord CsvImport::StoreImportedRecord(const Record& record) {
+StoredRecord CsvImport::StoreImportedRecord(const Record& record, platform::text::BulkWrite& bulk) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
@@ -131,12 +139,13 @@ StoredRecord CsvImport::StoreImportedRecord(const Record& record) {
         }
     }
     bool written = false;
+    bool linkRefused = false;
     if (target.isEmpty()) {
         // A numbered name already taken (or a name that differs only in case on a file
         // system that ignores case, or one that another program takes meanwhile) moves on to
         // the next free number, never over a record.
-        const store::CreatedRecordFile created = store::CreateNumberedRecordFile(
-            folder, name, number, ImportedRecordLines(record), Durability::Deferred);
+        const store::CreatedRecordFile created =
+            store::StageNumberedRecordFile(bulk, folder, name, number, ImportedRecordLines(record));
         target = created.name;
         written = created.written;
         if (number > 0 || target != store::RecordFileName(true, name)) {
@@ -146,14 +155,18 @@ StoredRecord CsvImport::StoreImportedRecord(const Record& record) {
                 dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
         }
     } else {
-        written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
-                                                  ImportedRecordLines(record))
-                      .written;
+        const platform::text::WriteOutcome outcome = bulk.replace(
+            platform::system::JoinPath(folder, target),
+            platform::text::EncodeCp932(platform::text::JoinLinesCrLf(ImportedRecordLines(record)))
+                .bytes);
+        written = outcome == platform::text::WriteOutcome::Written;
+        linkRefused = outcome == platform::text::WriteOutcome::LinkRefused;
     }
     // Re-reading the whole folder after every row would make an import grow with the square of
     // its rows; the list is kept current here and the summary is refreshed when the import ends.
     if (written) groups_.addEntry(target);
-    return {written, target};
+    if (linkRefused) return {StoreResult::LinkRefused, target};
+    return {written ? StoreResult::Stored : StoreResult::NotWritten, target};
 }
 
 bool CsvImport::askToStart() {
@@ -170,7 +183,8 @@ void CsvImport::stopWithoutImport() {
     progress_.hide();
 }
 
-void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
+void CsvImport::handleRow(const QStringList& cells, Counters& counters,
+                          platform::text::BulkWrite& bulk) {
     ++counters.handled;
     const Record record = RecordFromCells(cells, counters.replacedCharacters);
     const QString& name = record.fields[Record::Name1];
@@ -178,26 +192,24 @@ void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
-    } else if (!StoreImportedRecord(record).written) {
-        ++counters.failed;
-        ++counters.notWritten;
+    } else {
+        CountStored(StoreImportedRecord(record, bulk).result, counters);
     }
 }
 
 void CsvImport::handleMappedRow(const HeaderMapping& mapping, const QStringList& cells,
-                                Counters& counters) {
+                                Counters& counters, platform::text::BulkWrite& bulk) {
     ++counters.handled;
     Record record = RecordFromMappedRow(mapping, cells, reading_.field());
     MakeStorable(record, counters.replacedCharacters);
     if (store::CleanRecordName(record.fields[Record::Name1]).isEmpty()) {
         ++counters.failed;
-    } else if (!StoreImportedRecord(record).written) {
-        ++counters.failed;
-        ++counters.notWritten;
+    } else {
+        CountStored(StoreImportedRecord(record, bulk).result, counters);
     }
 }
 
-void CsvImport::handleCard(const VCard& card, Counters& counters) {
+void CsvImport::handleCard(const VCard& card, Counters& counters, platform::text::BulkWrite& bulk) {
     ++counters.handled;
     VCardContact contact = RecordFromVCard(card, reading_.field());
     QImage picture;
@@ -216,29 +228,30 @@ void CsvImport::handleCard(const VCard& card, Counters& counters) {
         ++counters.failed;
         return;
     }
-    const StoredRecord stored = StoreImportedRecord(contact.record);
-    if (!stored.written) {
-        ++counters.failed;
-        ++counters.notWritten;
-        return;
-    }
+    const StoredRecord stored = StoreImportedRecord(contact.record, bulk);
+    if (!CountStored(stored.result, counters)) return;
     counters.movedToMemo += contact.movedToMemo;
     if (picture.isNull()) return;
     const QImage square = platform::pictures::SquarePicture(
         picture, platform::widgets::TwipsToPixels(store::kStoredPictureTwips));
-    // The converter makes no picture folder at its start; the address book makes it at its own.
+    // The picture takes its place with the record. The converter makes no picture folder at its
+    // start; the address book makes it at its own.
     const QString path = groups_.picturePath(stored.fileName);
     if (!QDir().mkpath(QFileInfo(path).path()) ||
-        !platform::pictures::WriteBitmapFile(path, square))
+        bulk.replace(path, platform::pictures::BitmapFileBytes(square)) !=
+            platform::text::WriteOutcome::Written)
         ++counters.picturesNotStored;
 }
 
-CsvImport::Counters CsvImport::importEach(qsizetype count, double progressFrom,
-                                          const std::function<void(qsizetype, Counters&)>& handle) {
+CsvImport::Counters CsvImport::importEach(
+    qsizetype count, double progressFrom,
+    const std::function<void(qsizetype, Counters&, platform::text::BulkWrite&)>& handle) {
     Counters counters;
     answerForAll_.reset();
     quietlyNumbered_ = 0;
     ImportRun run(form_, groups_, dialogs_);
+    // The records take their places together, after their bytes are on the disk.
+    platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     for (qsizetype item = 0; item < count; ++item) {
         if (run.stopRequested()) {
             counters.stopped = true;
@@ -246,18 +259,27 @@ CsvImport::Counters CsvImport::importEach(qsizetype count, double progressFrom,
         }
         progress_.set(progressFrom + (1.0 - progressFrom) * double(item) / double(count));
         asked_ = false;
-        handle(item, counters);
+        handle(item, counters, bulk);
         run.afterRow(asked_);
     }
-    // The records were written without a sync each; one sync makes them all lasting.
-    platform::text::SyncFileSystemOf(groups_.groupFolder());
+    (void)bulk.commit();
+    const QString pictures = store::PictureFolderPath(groups_.dataRoot());
+    for (const QString& path : bulk.failedPaths()) {
+        if (path.startsWith(pictures)) {
+            ++counters.picturesNotStored;
+        } else {
+            ++counters.failed;
+            ++counters.notWritten;
+        }
+    }
     return counters;
 }
 
 CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
-    return importEach(table.rows.size(), progressFrom, [&](qsizetype row, Counters& counters) {
-        handleRow(table.rows[row], counters);
-    });
+    return importEach(table.rows.size(), progressFrom,
+                      [&](qsizetype row, Counters& counters, platform::text::BulkWrite& bulk) {
+                          handleRow(table.rows[row], counters, bulk);
+                      });
 }
 
 void CsvImport::showResult(const Counters& counters, const QString& readAs) {
@@ -276,6 +298,10 @@ QString CsvImport::resultDetails(const Counters& counters) const {
                     .arg(quietlyNumbered_);
     if (counters.notWritten > 0)
         text += QStringLiteral("\r\n%1件はファイルに書き込めませんでした").arg(counters.notWritten);
+    if (counters.refusedLinks > 0)
+        text +=
+            QStringLiteral("\r\n%1件はデータフォルダーの外を指すリンクのため書き込みませんでした")
+                .arg(counters.refusedLinks);
     if (counters.replacedCharacters > 0)
         text += QStringLiteral("\r\n保存できない文字%1文字を「?」に置き換えました")
                     .arg(counters.replacedCharacters);
@@ -295,15 +321,16 @@ void CsvImport::importVCardFile(const QString& path) {
         return;
     }
     const QList<VCard> cards = ReadVCards(bytes);
-    const Counters counters = importEach(cards.size(), 0.0, [&](qsizetype card, Counters& counts) {
-        handleCard(cards[card], counts);
-    });
+    const Counters counters = importEach(
+        cards.size(), 0.0, [&](qsizetype card, Counters& counts, platform::text::BulkWrite& bulk) {
+            handleCard(cards[card], counts, bulk);
+        });
     QString text = QStringLiteral("vCardの連絡先%1件のうち%2件を登録しました")
                        .arg(cards.size())
                        .arg(counters.stored());
-    if (counters.failed > counters.notWritten)
-        text += QStringLiteral("\r\n%1件は名前がないため登録しませんでした")
-                    .arg(counters.failed - counters.notWritten);
+    const int nameless = counters.failed - counters.notWritten - counters.refusedLinks;
+    if (nameless > 0)
+        text += QStringLiteral("\r\n%1件は名前がないため登録しませんでした").arg(nameless);
     if (counters.movedToMemo > 0)
         text += QStringLiteral("\r\n登録先のない項目%1件をメモ１に入れました")
                     .arg(counters.movedToMemo);
@@ -340,14 +367,15 @@ void CsvImport::ImportCsvFile(const QString& path) {
     // keeps its columns by position.
     if (const std::optional<HeaderMapping> mapping = MappingOfHeader(table.rows.value(0))) {
         const Counters counters =
-            importEach(table.rows.size(), 0.0, [&](qsizetype row, Counters& counts) {
-                if (row == 0) {
-                    ++counts.handled;
-                    ++counts.headers;
-                } else {
-                    handleMappedRow(*mapping, table.rows[row], counts);
-                }
-            });
+            importEach(table.rows.size(), 0.0,
+                       [&](qsizetype row, Counters& counts, platform::text::BulkWrite& bulk) {
+                           if (row == 0) {
+                               ++counts.handled;
+                               ++counts.headers;
+                           } else {
+                               handleMappedRow(*mapping, table.rows[row], counts, bulk);
+                           }
+                       });
         if (!notes.isEmpty()) notes += QStringLiteral("\r\n");
         showResult(counters,
                    notes + MappingSummary(*mapping, reading_.field(), reading_.fieldName()));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/text/TextFile.h"
 #include "store/Record.h"
 
 class QClipboard;
@@ -23,8 +24,9 @@ struct TableText;
 struct VCard;
 
 // What StoreImportedRecord did with a record.
+enum class StoreResult { Stored, NotWritten, LinkRefused };
 struct StoredRecord {
-    bool written = false;
+    StoreResult result = StoreResult::NotWritten;
     // The file name the record got.
     QString fileName;
 };
@@ -48,7 +50,8 @@ class CsvImport : public QObject {
     // Stores the record in the chosen group: over an existing record of that name when the
     // user agrees, otherwise under the name or a numbered name beside the existing ones. An
     // answer for all rows holds until the import ends.
-    StoredRecord StoreImportedRecord(const store::Record& record);
+    // The record takes its place when `bulk` commits.
+    StoredRecord StoreImportedRecord(const store::Record& record, platform::text::BulkWrite& bulk);
 
   private:
     struct Counters {
@@ -56,6 +59,7 @@ class CsvImport : public QObject {
         int headers = 0;
         int failed = 0;
         int notWritten = 0;
+        int refusedLinks = 0;
         qsizetype replacedCharacters = 0;
         // vCards: properties listed in memo 1, and pictures that could not be stored.
         int movedToMemo = 0;
@@ -67,15 +71,18 @@ class CsvImport : public QObject {
     bool askToStart();
     void stopWithoutImport();
     // Runs `handle` for items 0 to count - 1 while the window shows the import, moving the bar
-    // from `progressFrom` to its full width; the records are synced once at the end.
-    Counters importEach(qsizetype count, double progressFrom,
-                        const std::function<void(qsizetype, Counters&)>& handle);
+    // from `progressFrom` to its full width; what they store takes its place together at the end.
+    Counters importEach(
+        qsizetype count, double progressFrom,
+        const std::function<void(qsizetype, Counters&, platform::text::BulkWrite&)>& handle);
     Counters importRows(const TableText& table, double progressFrom);
-    void handleRow(const QStringList& cells, Counters& counters);
-    void handleCard(const VCard& card, Counters& counters);
+    void handleRow(const QStringList& cells, Counters& counters, platform::text::BulkWrite& bulk);
+    void handleCard(const VCard& card, Counters& counters, platform::text::BulkWrite& bulk);
     // A row of a file whose header names its columns, by the mapping of that header.
-    void handleMappedRow(const HeaderMapping& mapping, const QStringList& cells,
-                         Counters& counters);
+    void handleMappedRow(const HeaderMapping& mapping, const QStringList& cells, Counters& counters,
+                         platform::text::BulkWrite& bulk);
+    // Counts a record that was not stored; true for a stored one.
+    static bool CountStored(StoreResult result, Counters& counters);
     void importVCardFile(const QString& path);
     // The lines after the first one of the result message that every import has.
     QString resultDetails(const Counters& counters) const;

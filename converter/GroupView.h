@@ -32,6 +32,7 @@ class GroupView : public QObject {
     QString groupFolder() const;
     // The picture file of a record of the chosen group.
     QString picturePath(const QString& entry) const;
+    const QString& dataRoot() const { return paths_.dataRoot; }
     // The entries of the record list, as last read, with the files added since.
     QStringList entries() const { return index_.files(); }
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in

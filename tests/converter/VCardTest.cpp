@@ -337,7 +337,9 @@ class VCardExportTest : public VCardImportTest {
         full.fields[Record::PostalCode] = QStringLiteral("123-4567");
         full.fields[Record::Memo1] = QStringLiteral("一行目, カンマ\r\n二行目; セミコロン");
         full.fields[Record::Memo2] = QStringLiteral("メモ2\\");
-        store::WriteRecordFile(recordPath(0, QStringLiteral("□  全項目　あり")), full);
+        ASSERT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  全項目　あり")), full,
+                                           platform::text::WritePolicy::ChosenByUser())
+                        .written);
         program().groups().RefreshGroupSummary();
         dialogs.clear();
     }
