@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
+
+#include <algorithm>
 
 #include "converter/ContactFields.h"
 #include "converter/CsvFileText.h"
@@ -39,6 +42,9 @@ using store::Record;
 const QString kImportTitle = QStringLiteral("インポート");
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A count with its thousands grouped, as "1,000,000".
+QString Grouped(qint64 count) { return QLocale(QLocale::Japanese).toString(count); }
+
 bool IsHeaderName(const QString& name) {
     return name.contains(QStringLiteral("氏名")) || name.contains(QStringLiteral("名前"));
 }
@@ -52,14 +58,6 @@ bool IsVCardFile(const QString& path) {
 }
 
 }  // namespace
-
-bool CsvImport::CountStored(StoreResult result, Counters& counters) {
-    if (result == StoreResult::Stored) return true;
-    ++counters.failed;
-    if (result == StoreResult::NotWritten) ++counters.notWritten;
-    if (result == StoreResult::LinkRefused) ++counters.refusedLinks;
-    return false;
-}
 
 Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
     Record record;
@@ -81,6 +79,14 @@ void MakeStorable(Record& record, qsizetype& replaced) {
         field = platform::text::StorableCp932Text(field, &unmappable);
         replaced += unmappable.size();
     }
+}
+
+bool CsvImport::CountStored(StoreResult result, Counters& counters) {
+    if (result == StoreResult::Stored) return true;
+    ++counters.failed;
+    if (result == StoreResult::NotWritten) ++counters.notWritten;
+    if (result == StoreResult::LinkRefused) ++counters.refusedLinks;
+    return false;
 }
 
 QStringList ImportedRecordLines(const Record& record) {
@@ -183,28 +189,45 @@ void CsvImport::stopWithoutImport() {
     progress_.hide();
 }
 
-void CsvImport::handleRow(const QStringList& cells, Counters& counters,
+void CsvImport::handleRow(const TableRow& row, Counters& counters,
                           platform::text::BulkWrite& bulk) {
     ++counters.handled;
-    const Record record = RecordFromCells(cells, counters.replacedCharacters);
+    if (row.tooLong) {
+        ++counters.failed;
+        ++counters.tooLong;
+        return;
+    }
+    const Record record = RecordFromCells(row.cells, counters.replacedCharacters);
     const QString& name = record.fields[Record::Name1];
     if (store::CleanRecordName(name).isEmpty()) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
-    } else {
+    } else if (!groupFull(counters)) {
         CountStored(StoreImportedRecord(record, bulk).result, counters);
     }
 }
 
-void CsvImport::handleMappedRow(const HeaderMapping& mapping, const QStringList& cells,
+bool CsvImport::groupFull(Counters& counters) const {
+    if (groups_.entryCount() < kMaxImportGroupRecords) return false;
+    --counters.handled;
+    counters.fullFromRow = counters.handled + 1;
+    return true;
+}
+
+void CsvImport::handleMappedRow(const HeaderMapping& mapping, const TableRow& row,
                                 Counters& counters, platform::text::BulkWrite& bulk) {
     ++counters.handled;
-    Record record = RecordFromMappedRow(mapping, cells, reading_.field());
+    if (row.tooLong) {
+        ++counters.failed;
+        ++counters.tooLong;
+        return;
+    }
+    Record record = RecordFromMappedRow(mapping, row.cells, reading_.field());
     MakeStorable(record, counters.replacedCharacters);
     if (store::CleanRecordName(record.fields[Record::Name1]).isEmpty()) {
         ++counters.failed;
-    } else {
+    } else if (!groupFull(counters)) {
         CountStored(StoreImportedRecord(record, bulk).result, counters);
     }
 }
@@ -228,6 +251,7 @@ void CsvImport::handleCard(const VCard& card, Counters& counters, platform::text
         ++counters.failed;
         return;
     }
+    if (groupFull(counters)) return;
     const StoredRecord stored = StoreImportedRecord(contact.record, bulk);
     if (!CountStored(stored.result, counters)) return;
     counters.movedToMemo += contact.movedToMemo;
@@ -243,23 +267,40 @@ void CsvImport::handleCard(const VCard& card, Counters& counters, platform::text
         ++counters.picturesNotStored;
 }
 
+CsvImport::Counters CsvImport::importRows(const std::function<std::optional<TableRow>()>& nextRow,
+                                          const std::function<double(qint64 row)>& progressAt) {
+    return importEach(
+        [&](qint64, Counters& counters, platform::text::BulkWrite& bulk, const auto& begin) {
+            const std::optional<TableRow> row = nextRow();
+            if (!row) return false;
+            begin();
+            handleRow(*row, counters, bulk);
+            return true;
+        },
+        progressAt);
+}
+
 CsvImport::Counters CsvImport::importEach(
-    qsizetype count, double progressFrom,
-    const std::function<void(qsizetype, Counters&, platform::text::BulkWrite&)>& handle) {
+    const std::function<bool(qint64, Counters&, platform::text::BulkWrite&,
+                             const std::function<void()>&)>& step,
+    const std::function<double(qint64)>& progressAt) {
     Counters counters;
     answerForAll_.reset();
     quietlyNumbered_ = 0;
     ImportRun run(form_, groups_, dialogs_);
     // The records take their places together, after their bytes are on the disk.
     platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
-    for (qsizetype item = 0; item < count; ++item) {
+    for (qint64 index = 0; counters.fullFromRow == 0; ++index) {
         if (run.stopRequested()) {
             counters.stopped = true;
             break;
         }
-        progress_.set(progressFrom + (1.0 - progressFrom) * double(item) / double(count));
-        asked_ = false;
-        handle(item, counters, bulk);
+        // The bar moves and the question flag clears when an item is there to be handled.
+        const auto begin = [&] {
+            progress_.set(progressAt(index));
+            asked_ = false;
+        };
+        if (!step(index, counters, bulk, begin)) break;
         run.afterRow(asked_);
     }
     (void)bulk.commit();
@@ -275,13 +316,6 @@ CsvImport::Counters CsvImport::importEach(
     return counters;
 }
 
-CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
-    return importEach(table.rows.size(), progressFrom,
-                      [&](qsizetype row, Counters& counters, platform::text::BulkWrite& bulk) {
-                          handleRow(table.rows[row], counters, bulk);
-                      });
-}
-
 void CsvImport::showResult(const Counters& counters, const QString& readAs) {
     QString text =
         QStringLiteral("%1件成功　%2件失敗しました").arg(counters.stored()).arg(counters.failed);
@@ -293,6 +327,15 @@ void CsvImport::showResult(const Counters& counters, const QString& readAs) {
 QString CsvImport::resultDetails(const Counters& counters) const {
     QString text;
     if (counters.stopped) text += QStringLiteral("\r\n途中でインポートを中止しました");
+    if (counters.fullFromRow > 0)
+        text += QStringLiteral(
+                    "\r\nグループの登録件数が上限の%1件に達したため、%2行目から後は"
+                    "インポートしませんでした")
+                    .arg(Grouped(kMaxImportGroupRecords), Grouped(counters.fullFromRow));
+    if (counters.tooLong > 0)
+        text +=
+            QStringLiteral("\r\n%1行は1行の長さの上限（%2文字）を超えるため読み込みませんでした")
+                .arg(Grouped(counters.tooLong), Grouped(kMaxRowCharacters));
     if (quietlyNumbered_ > 0)
         text += QStringLiteral("\r\n%1件は同名の登録があるため番号を付けて登録しました")
                     .arg(quietlyNumbered_);
@@ -322,9 +365,13 @@ void CsvImport::importVCardFile(const QString& path) {
     }
     const QList<VCard> cards = ReadVCards(bytes);
     const Counters counters = importEach(
-        cards.size(), 0.0, [&](qsizetype card, Counters& counts, platform::text::BulkWrite& bulk) {
+        [&](qint64 card, Counters& counts, platform::text::BulkWrite& bulk, const auto& begin) {
+            if (card >= cards.size()) return false;
+            begin();
             handleCard(cards[card], counts, bulk);
-        });
+            return true;
+        },
+        [&](qint64 card) { return double(card) / double(std::max<qsizetype>(1, cards.size())); });
     QString text = QStringLiteral("vCardの連絡先%1件のうち%2件を登録しました")
                        .arg(cards.size())
                        .arg(counters.stored());
@@ -344,13 +391,14 @@ void CsvImport::ImportCsvFile(const QString& path) {
     progress_.start();
     if (!askToStart()) return stopWithoutImport();
     if (IsVCardFile(path)) return importVCardFile(path);
-    const CsvFileText file = ReadCsvFile(path);
-    if (file.kind == CsvFileText::Kind::Unreadable) {
+    CsvFile file(path);
+    const CsvSurvey& survey = file.survey();
+    if (survey.kind == CsvKind::Unreadable) {
         stopWithoutImport();
         dialogs_.warn(QStringLiteral("ファイルを読み込めません\r\n") + path, kImportTitle);
         return;
     }
-    if (file.kind == CsvFileText::Kind::NotText) {
+    if (survey.kind == CsvKind::NotText) {
         stopWithoutImport();
         dialogs_.warn(path + QStringLiteral("\r\nはCSVファイルではないため読み込めません\r\n"
                                             "表計算ソフトでCSV形式で保存したファイルを"
@@ -358,29 +406,41 @@ void CsvImport::ImportCsvFile(const QString& path) {
                       kImportTitle);
         return;
     }
-    // A file's commas become separators beside its TABs: both kinds of files are read.
-    const TableText table = SplitTableText(file.text, u",\t");
-    QString notes = file.kind == CsvFileText::Kind::Utf8
+    TableRowReader rows = file.rows();
+    const double lines = double(std::max<qint64>(1, survey.filledLines));
+    const auto progressAt = [&](qint64 row) { return std::min(1.0, row / lines); };
+    QString notes = survey.kind == CsvKind::Utf8
                         ? QStringLiteral("文字コード：UTF-8のファイルとして読み込みました")
                         : QString();
     // The file of a contacts program is read by the names of its columns; every other file
     // keeps its columns by position.
-    if (const std::optional<HeaderMapping> mapping = MappingOfHeader(table.rows.value(0))) {
-        const Counters counters =
-            importEach(table.rows.size(), 0.0,
-                       [&](qsizetype row, Counters& counts, platform::text::BulkWrite& bulk) {
-                           if (row == 0) {
-                               ++counts.handled;
-                               ++counts.headers;
-                           } else {
-                               handleMappedRow(*mapping, table.rows[row], counts, bulk);
-                           }
-                       });
-        if (!notes.isEmpty()) notes += QStringLiteral("\r\n");
+    std::optional<TableRow> first = rows.next();
+    const std::optional<HeaderMapping> mapping =
+        first && !first->tooLong ? MappingOfHeader(first->cells) : std::nullopt;
+    if (!mapping) {
+        const Counters counters = importRows(
+            [&] { return first ? std::exchange(first, std::nullopt) : rows.next(); }, progressAt);
+        showResult(counters, notes);
+    } else {
+        const Counters counters = importEach(
+            [&](qint64 index, Counters& counts, platform::text::BulkWrite& bulk,
+                const auto& begin) {
+                if (index == 0) {
+                    begin();
+                    ++counts.handled;
+                    ++counts.headers;
+                    return true;
+                }
+                const std::optional<TableRow> row = rows.next();
+                if (!row) return false;
+                begin();
+                handleMappedRow(*mapping, *row, counts, bulk);
+                return true;
+            },
+            progressAt);
+        if (!notes.isEmpty()) notes += kCrLf;
         showResult(counters,
                    notes + MappingSummary(*mapping, reading_.field(), reading_.fieldName()));
-    } else {
-        showResult(importRows(table, 0.0), notes);
     }
     progress_.hide();
     groups_.RefreshGroupSummary();
@@ -408,7 +468,20 @@ void CsvImport::ImportClipboard() {
                       kImportTitle);
         return stopWithoutImport();
     }
-    const Counters counters = importRows(table, 0.5);
+    const qsizetype count = table.rows.size();
+    qsizetype tooLong = table.tooLongRows;
+    qsizetype next = 0;
+    const Counters counters = importRows(
+        [&]() -> std::optional<TableRow> {
+            // The rows left out as too long come first: they fail as any row without a name.
+            if (tooLong > 0) {
+                --tooLong;
+                return TableRow{{}, true, true};
+            }
+            if (next == count) return std::nullopt;
+            return TableRow{table.rows[next++], true, false};
+        },
+        [&](qint64 row) { return 0.5 + 0.5 * double(row) / double(count + table.tooLongRows); });
     showResult(counters);
     progress_.hide();
     groups_.RefreshGroupSummary();

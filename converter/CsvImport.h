@@ -20,8 +20,12 @@ class GroupView;
 class ProgressBar;
 class ReadingFieldChoice;
 struct HeaderMapping;
-struct TableText;
+struct TableRow;
 struct VCard;
+
+// The import stores no more records in a group than this: far more than any address list
+// holds, and few enough that the converter's list of the group stays small in memory.
+inline constexpr qsizetype kMaxImportGroupRecords = 200'000;
 
 // What StoreImportedRecord did with a record.
 enum class StoreResult { Stored, NotWritten, LinkRefused };
@@ -33,9 +37,10 @@ struct StoredRecord {
 
 // The import into the chosen group: of table rows from a CSV file dropped on the import icon or
 // from spreadsheet cells on the clipboard, and of the cards of a vCard file dropped there. Column
-// k of a row is field k; every column from the memo column on goes into memo 1. Rows without
-// name 1 fail, rows whose name 1 holds "氏名" or "名前" are header rows, every other row becomes
-// a checked record; so does every card with a name.
+// k of a row is field k; every column from the memo column on goes into memo 1 (a file whose
+// header names the columns of a contacts program is read by those names). Rows without name 1
+// fail, rows whose name 1 holds "氏名" or "名前" are header rows, every other row becomes a
+// checked record; so does every card with a name.
 class CsvImport : public QObject {
     Q_OBJECT
   public:
@@ -59,28 +64,37 @@ class CsvImport : public QObject {
         int headers = 0;
         int failed = 0;
         int notWritten = 0;
+        int tooLong = 0;
         int refusedLinks = 0;
         qsizetype replacedCharacters = 0;
         // vCards: properties listed in memo 1, and pictures that could not be stored.
         int movedToMemo = 0;
         int picturesNotStored = 0;
         bool stopped = false;
+        // The rows from this one on were not imported, as the group was full.
+        qint64 fullFromRow = 0;
         int stored() const { return handled - failed - headers; }
     };
 
     bool askToStart();
     void stopWithoutImport();
-    // Runs `handle` for items 0 to count - 1 while the window shows the import, moving the bar
-    // from `progressFrom` to its full width; what they store takes its place together at the end.
-    Counters importEach(
-        qsizetype count, double progressFrom,
-        const std::function<void(qsizetype, Counters&, platform::text::BulkWrite&)>& handle);
-    Counters importRows(const TableText& table, double progressFrom);
-    void handleRow(const QStringList& cells, Counters& counters, platform::text::BulkWrite& bulk);
-    void handleCard(const VCard& card, Counters& counters, platform::text::BulkWrite& bulk);
+    // Imports the rows that `nextRow` gives one after another; `progressAt` is the bar's
+    // fraction before a row (counted from 0).
+    Counters importRows(const std::function<std::optional<TableRow>()>& nextRow,
+                        const std::function<double(qint64 row)>& progressAt);
+    // Runs `step` for items 0, 1, … while the window shows the import, until it returns false;
+    // the step calls its last argument before it handles an item that is there. What the items
+    // store takes its place together at the end.
+    Counters importEach(const std::function<bool(qint64, Counters&, platform::text::BulkWrite&,
+                                                 const std::function<void()>&)>& step,
+                        const std::function<double(qint64)>& progressAt);
+    void handleRow(const TableRow& row, Counters& counters, platform::text::BulkWrite& bulk);
     // A row of a file whose header names its columns, by the mapping of that header.
-    void handleMappedRow(const HeaderMapping& mapping, const QStringList& cells, Counters& counters,
+    void handleMappedRow(const HeaderMapping& mapping, const TableRow& row, Counters& counters,
                          platform::text::BulkWrite& bulk);
+    void handleCard(const VCard& card, Counters& counters, platform::text::BulkWrite& bulk);
+    // True, with the counters told, when the group holds as many records as an import stores.
+    bool groupFull(Counters& counters) const;
     // Counts a record that was not stored; true for a stored one.
     static bool CountStored(StoreResult result, Counters& counters);
     void importVCardFile(const QString& path);

@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "PlainFileRead.h"
 #include "TextLines.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::text {
 namespace {
@@ -110,13 +112,19 @@ enum class TemporarySync { Now, Later };
 bool WriteTemporaryFile(const QString& folder, const QByteArray& bytes, const QString& replaced,
                         TemporarySync sync, QString& temporaryName) {
     QFile temporary;
-    if (!CreateHiddenTemporaryFile(temporary, folder)) return false;
+    if (!CreateHiddenTemporaryFile(temporary, folder)) {
+        qCInfo(trace::files, "cannot create a temporary file in %ls: %ls", qUtf16Printable(folder),
+               qUtf16Printable(temporary.errorString()));
+        return false;
+    }
     bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
     if (written && sync == TemporarySync::Now) written = ::fsync(temporary.handle()) == 0;
     if (written && !replaced.isEmpty() && QFileInfo::exists(replaced))
         temporary.setPermissions(QFile(replaced).permissions());
     temporary.close();
     if (!written) {
+        qCInfo(trace::files, "cannot write %ls: %ls", qUtf16Printable(temporary.fileName()),
+               qUtf16Printable(temporary.errorString()));
         temporary.remove();
         return false;
     }
@@ -128,12 +136,18 @@ CreateOutcome NameAndSync(const QString& temporary, const QString& target, Durab
                           Naming naming) {
     const CreateOutcome outcome =
         NameTemporaryFile(QFile::encodeName(temporary), QFile::encodeName(target), naming);
+    if (outcome == CreateOutcome::Failed)
+        qCInfo(trace::files, "cannot give %ls the name %ls: %s", qUtf16Printable(temporary),
+               qUtf16Printable(target), std::strerror(errno));
     if (outcome != CreateOutcome::Created) {
         QFile::remove(temporary);
         return outcome;
     }
-    if (durability == Durability::Synced && !SyncFolder(QFileInfo(target).absolutePath()))
+    if (durability == Durability::Synced && !SyncFolder(QFileInfo(target).absolutePath())) {
+        qCInfo(trace::files, "cannot sync the folder of %ls: %s", qUtf16Printable(target),
+               std::strerror(errno));
         return CreateOutcome::Failed;
+    }
     return CreateOutcome::Created;
 }
 
@@ -208,12 +222,14 @@ std::optional<QString> WritePolicy::fileToChange(const QString& path) const {
         return QFileInfo(path).absoluteFilePath();
     if (folder_.isEmpty()) return FinalTarget(path).absoluteFilePath();
     char* resolved = ::realpath(name.constData(), nullptr);
-    if (!resolved) return std::nullopt;
-    const QString target = QFile::decodeName(resolved);
+    const QString target = resolved ? QFile::decodeName(resolved) : QString();
     std::free(resolved);
-    if (::stat(QFile::encodeName(target).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_uid != ::geteuid() || !target.startsWith(folder_))
+    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || !target.startsWith(folder_)) {
+        qCInfo(trace::files, "write to %ls refused: a link, but not to a file of the user in %ls",
+               qUtf16Printable(path), qUtf16Printable(folder_));
         return std::nullopt;
+    }
     return target;
 }
 
