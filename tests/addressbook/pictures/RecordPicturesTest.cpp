@@ -139,6 +139,22 @@ TEST_F(RecordPicturesTest, ThePictureIsStoredAsItsCentredSquareScaledToTheSaveBo
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
 }
 
+// A stored picture that is not square (one another program wrote) is shown with its shorter
+// side filling 93 pixels, centred in the frame.
+TEST_F(RecordPicturesTest, AStoredOblongPictureIsScaledByItsShorterSide) {
+    for (const QSize stored : {QSize(194, 97), QSize(97, 194)}) {
+        SCOPED_TRACE(testing::Message() << stored.width() << " x " << stored.height());
+        ASSERT_TRUE(StripedPicture(stored.width(), stored.height()).save(storedPath(), "BMP"));
+        openYamada();
+        ASSERT_TRUE(shown());
+        const QRect picture = book.form().ImageUser->geometry();
+        EXPECT_EQ(picture.size(),
+                  stored.width() > stored.height() ? QSize(186, 93) : QSize(93, 186));
+        EXPECT_EQ(picture.center(), book.form().PictureUser->contentsRect().center());
+        book.editing().ClearRecord();
+    }
+}
+
 struct FileCase {
     const char* name;
     const char* format;  // nullptr: a text file
