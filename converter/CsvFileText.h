@@ -17,11 +17,8 @@ struct CsvFileText {
     QString text;
 };
 
-// Reads the bytes of a CSV file. They are UTF-8 when they begin with its byte-order mark, or
-// when they are valid UTF-8 holding more than ASCII and do not read as code page 932 text:
-// a text that is also clean code page 932 with double-byte characters, and whose UTF-8
-// reading has nothing beyond the two-byte characters, stays code page 932. Every other text
-// is code page 932, as the converter writes it.
+// Reads the bytes of a CSV file, as UTF-8 or code page 932 by the evidence of the whole text
+// (platform::text::TextEncodingEvidence).
 CsvFileText DecodeCsvBytes(QByteArrayView bytes);
 CsvFileText ReadCsvFile(const QString& path);
 

@@ -6,3 +6,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# The readers of outside files and messages once more under the sanitizers: any memory or
+# undefined-behaviour fault fails its test.
+"$root/scripts/build.sh" sanitize
+cd "$root/build-sanitize"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -L sanitized

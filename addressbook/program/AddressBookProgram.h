@@ -17,7 +17,7 @@
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
 #include "addressbook/window/AddressBook.h"
-#include "platform/messaging/LocalSocketChannel.h"
+#include "platform/messaging/SystemMessageChannel.h"
 
 namespace addressbook {
 
@@ -71,8 +71,9 @@ class AddressBookProgram {
     pictures::RecordPictures pictures_;
     printing::FormPrintJobs printJobs_;
     Lifecycle lifecycle_;
-    // The key-message channel of the main window, in the user's runtime folder.
-    platform::messaging::LocalSocketChannel channel_;
+    // The key-message channel of the main window: window messages on Windows, local sockets in
+    // the user's runtime folder on Linux.
+    platform::messaging::SystemMessageChannel channel_;
     exchange::CompanionExchange exchange_;
 };
 

@@ -32,6 +32,8 @@ SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath) : file_(lock
     file_.setStaleLockTime(0);
 }
 
+SingleInstanceLock::~SingleInstanceLock() = default;
+
 bool SingleInstanceLock::tryAcquire() {
     if (file_.isLocked() || file_.tryLock(0)) return true;
     return file_.error() != QLockFile::LockFailedError;

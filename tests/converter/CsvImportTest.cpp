@@ -437,6 +437,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"utf8", kSheet.toUtf8(), converter::CsvFileText::Kind::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Code page 932 names of half-width katakana whose bytes also form UTF-8 ("ϴ", "ж"), and a
+// file that ends on a half-width katakana without a line end: stored as the names they are.
+TEST_F(CsvImportTest, HalfWidthKatakanaThatLooksLikeUtf8ImportsAsCodePage932) {
+    temp.write(QStringLiteral("kana.csv"), testsupport::Cp932(",,,,ﾏｴ\r\n,,,,ﾐｶ\r\n,,,,ﾑ"));
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], temp.file(QStringLiteral("kana.csv")));
+    EXPECT_EQ(messages().last(), QStringLiteral("3件成功　0件失敗しました"));
+    EXPECT_EQ(recordFiles(0), (QStringList{"■  ﾏｴ", "■  ﾐｶ", "■  ﾑ"}));
+}
+
 TEST(DecodeCsvBytes, TellsUtf8FromCodePage932AndRefusesBinaryFiles) {
     using converter::CsvFileText;
     using converter::DecodeCsvBytes;
