@@ -20,8 +20,13 @@ function(suite_desktop_program target name comment icon)
   target_compile_definitions(${target} PRIVATE SUITE_PROGRAM_ICON="${icon}")
 endfunction()
 
-# A file that is installed beside the programs (a manual): copied into build/bin.
+# A file that is installed beside the programs (a manual): copied into build/bin, or into a
+# folder of build/bin when a second argument names one.
 function(suite_program_file file)
   get_filename_component(name ${file} NAME)
-  configure_file(${file} ${PROJECT_BINARY_DIR}/bin/${name} COPYONLY)
+  set(folder ${PROJECT_BINARY_DIR}/bin)
+  if(ARGC GREATER 1)
+    set(folder ${folder}/${ARGV1})
+  endif()
+  configure_file(${file} ${folder}/${name} COPYONLY)
 endfunction()

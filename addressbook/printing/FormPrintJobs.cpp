@@ -26,14 +26,15 @@ Base& GivenOrOwn(Base* given, std::unique_ptr<Base>& own) {
 
 }  // namespace
 
-FormPrintJobs::FormPrintJobs(window::AddressBook& window, const SettingsPage& settingsPage,
+FormPrintJobs::FormPrintJobs(window::AddressBook& window, SettingsPage& settingsPage,
                              PrintDevices devices)
     : window_(window),
       settingsPage_(settingsPage),
       printers_(GivenOrOwn<platform::printing::SystemPrinters>(devices.printers, systemPrinters_)),
       surface_(
           GivenOrOwn<platform::printing::PrinterPageSurface>(devices.surface, printerSurface_)),
-      records_(window) {}
+      records_(window),
+      sheetSetup_(settingsPage, window.context(), printers_) {}
 
 FormPrintJobs::~FormPrintJobs() = default;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "addressbook/printing/LabelSheetSetup.h"
 #include "addressbook/printing/PrintJob.h"
 #include "addressbook/printing/WindowPrintRecords.h"
 #include "addressbook/window/PrintJobs.h"
@@ -30,7 +31,7 @@ struct PrintDevices {
 // run, which is made and loaded at the first job.
 class FormPrintJobs : public window::PrintJobs {
   public:
-    FormPrintJobs(window::AddressBook& window, const SettingsPage& settingsPage,
+    FormPrintJobs(window::AddressBook& window, SettingsPage& settingsPage,
                   PrintDevices devices = {});
     ~FormPrintJobs() override;
 
@@ -43,7 +44,7 @@ class FormPrintJobs : public window::PrintJobs {
     PrintServices services();
 
     window::AddressBook& window_;
-    const SettingsPage& settingsPage_;
+    SettingsPage& settingsPage_;
     std::unique_ptr<platform::printing::PrinterSystem> systemPrinters_;
     std::unique_ptr<platform::printing::PageSurface> printerSurface_;
     platform::printing::PrinterSystem& printers_;
@@ -51,6 +52,7 @@ class FormPrintJobs : public window::PrintJobs {
     platform::printing::FontTextMeasurer measurer_;
     WindowPrintRecords records_;
     std::unique_ptr<FormPrt> printerDialog_;
+    LabelSheetSetup sheetSetup_;
 };
 
 }  // namespace addressbook::printing

@@ -143,6 +143,15 @@ SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
     CheckSC[0]->setCheckable(true);
     CheckSC[0]->setGeometry(Twips(kRight + 150, 4530, 3300, 450));
 
+    MakeLabel(PictureLPO2, QStringLiteral("■ラベル用紙"), Twips(kRight, 5250, 4800, 300), true);
+    CommandYoushi = new QPushButton(QStringLiteral("用紙を選ぶ"), PictureLPO2);
+    CommandYoushi->setGeometry(Twips(kRight + 150, 5580, 1500, 450));
+    CommandTestPrint = new QPushButton(QStringLiteral("テスト印刷"), PictureLPO2);
+    CommandTestPrint->setGeometry(Twips(kRight + 1710, 5580, 1500, 450));
+    CommandHosei = new QPushButton(QStringLiteral("位置の補正"), PictureLPO2);
+    CommandHosei->setGeometry(Twips(kRight + 3270, 5580, 1500, 450));
+    LabelYoushi = MakeLabel(PictureLPO2, QString(), Twips(kRight + 150, 6120, 4830, 330));
+
     // A value set from code raises the same reaction as the user's action.
     connect(ComboFont, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) host_.setPrintingFontName(ComboFont->itemText(index));

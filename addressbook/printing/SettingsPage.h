@@ -53,6 +53,13 @@ class SettingsPage : public QWidget {
     QCheckBox* CheckAutoSave;
     QComboBox* ComboML;
     QPushButton* CheckSC[1];
+    // The label sheet: choosing a sheet of the catalogue ("用紙を選ぶ"), the test sheet
+    // ("テスト印刷") and the printer's position correction ("位置の補正"); the name of the chosen
+    // sheet beside them.
+    QPushButton* CommandYoushi;
+    QPushButton* CommandTestPrint;
+    QPushButton* CommandHosei;
+    QLabel* LabelYoushi;
 
     // The printing values of the page as they stand, read by every print job when it starts.
     PrintSettings printSettings() const;

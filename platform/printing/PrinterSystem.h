@@ -5,6 +5,15 @@
 
 namespace platform::printing {
 
+// Where a printer's printable area begins on its paper: millimetres from the paper's left edge
+// and from its top edge.
+struct PrintableOffset {
+    double left = 0;
+    double top = 0;
+
+    friend bool operator==(const PrintableOffset&, const PrintableOffset&) = default;
+};
+
 // The printers of the system and the program's current printer, the one every job prints on.
 // The current printer starts as the system's default printer.
 class PrinterSystem {
@@ -19,6 +28,9 @@ class PrinterSystem {
     // Makes the installed printer with exactly this device name current; another name changes
     // nothing.
     virtual void setCurrentPrinter(const QString& name) = 0;
+    // The printable area of the printer on its own paper size, as the jobs print on it; no
+    // offset for a name that is not installed.
+    virtual PrintableOffset printableOffset(const QString& name) const = 0;
 };
 
 // The printers the print system (CUPS on Linux) offers.
@@ -28,6 +40,7 @@ class SystemPrinters : public PrinterSystem {
     QString defaultPrinterName() const override;
     QString currentPrinterName() const override;
     void setCurrentPrinter(const QString& name) override;
+    PrintableOffset printableOffset(const QString& name) const override;
 
   private:
     QString current_;

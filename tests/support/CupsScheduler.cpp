@@ -102,11 +102,41 @@ QString CupsScheduler::start() {
     return command("lpadmin", {"-d", kQueue});
 }
 
+QString CupsScheduler::addQueue(const QString& name, double left, double top) {
+    // A4 in points; the imageable area is given from the bottom left corner.
+    constexpr double kWidth = 595.28, kHeight = 841.89, kPointsPerMillimetre = 72 / 25.4;
+    const double l = left * kPointsPerMillimetre, t = top * kPointsPerMillimetre;
+    const QString area = QString("%1 %2 %3 %4").arg(l).arg(t).arg(kWidth - l).arg(kHeight - t);
+    const QString ppd =
+        QString(
+            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+            "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
+            "*PCFileName: \"TEST.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(%1)\"\n"
+            "*ModelName: \"%1\"\n*ShortNickName: \"%1\"\n*NickName: \"%1\"\n"
+            "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n"
+            "*DefaultColorSpace: Gray\n*FileSystem: False\n*Throughput: \"1\"\n"
+            "*cupsFilter: \"application/pdf 0 -\"\n"
+            "*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: A4\n"
+            "*PageSize A4/A4: \"<</PageSize[%2 %3]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+            "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: A4\n"
+            "*PageRegion A4/A4: \"<</PageSize[%2 %3]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+            "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"%4\"\n"
+            "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"%2 %3\"\n")
+            .arg(name)
+            .arg(kWidth)
+            .arg(kHeight)
+            .arg(area);
+    const QString ppdPath = folder_.path() + "/" + name + ".ppd";
+    if (!WriteText(ppdPath, ppd)) return "cannot write the queue's description";
+    const QString device = "file://" + folder_.path() + "/out/" + name;
+    return command("lpadmin", {"-p", name, "-v", device, "-P", ppdPath, "-E"});
+}
+
 QStringList CupsScheduler::completedJobDocuments(int count) const {
     QStringList documents;
     for (int step = 0; step < kWaitSteps; ++step) {
         QProcess lpstat;
-        lpstat.start(Executable("lpstat"), {"-W", "completed", "-o", kQueue});
+        lpstat.start(Executable("lpstat"), {"-W", "completed", "-o"});
         lpstat.waitForFinished(10000);
         const QStringList jobs =
             QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

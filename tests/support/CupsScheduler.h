@@ -20,8 +20,12 @@ class CupsScheduler {
     // otherwise why the scheduler cannot run on this machine.
     QString start();
 
-    // Waits until `count` jobs of the queue have completed; their documents' files in the spool,
-    // in job order (empty when they did not complete in time).
+    // Adds a queue for A4 paper whose printable area begins `left` and `top` millimetres from
+    // the paper's corner (and ends as far from the other edges). An empty text on success.
+    QString addQueue(const QString& name, double left, double top);
+
+    // Waits until `count` jobs of the queues have completed; their documents' files in the
+    // spool, in job order (empty when they did not complete in time).
     QStringList completedJobDocuments(int count) const;
 
   private:

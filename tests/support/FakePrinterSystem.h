@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+
 #include "platform/printing/PrinterSystem.h"
 
 namespace testsupport {
@@ -14,6 +16,12 @@ class FakePrinterSystem : public platform::printing::PrinterSystem {
     QString defaultPrinterName() const override { return default_; }
     QString currentPrinterName() const override { return current_; }
     void setCurrentPrinter(const QString& name) override;
+    platform::printing::PrintableOffset printableOffset(const QString& name) const override {
+        return offsets.value(name);
+    }
+
+    // The printable-area offsets of the printers; none for a printer not listed.
+    QMap<QString, platform::printing::PrintableOffset> offsets;
 
   private:
     QStringList printers_;

@@ -3,16 +3,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 
 #include <cmath>
 
 #include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/FormUserSheet.h"
+#include "addressbook/printing/FormYoushi.h"
+#include "addressbook/printing/LabelSheets.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/FormDesign.h"
@@ -23,6 +29,8 @@
 
 using addressbook::StartUpResult;
 using addressbook::printing::FormPrt;
+using addressbook::printing::FormUserSheet;
+using addressbook::printing::FormYoushi;
 using addressbook::window::PrintSelection;
 using store::Record;
 using testsupport::AddressBookFixture;
@@ -69,6 +77,21 @@ class PrintJobsTest : public ::testing::Test {
             act(dynamic_cast<FormPrt&>(dialog));
             return dialog.result();
         });
+    }
+    // The next sheet list: `act` works it (by default it chooses the sheet `part`).
+    void whenSheetListShown(const QString& part, std::function<void(FormYoushi&)> act = {}) {
+        book.dialogs.handleModal([part, act](QDialog& dialog) {
+            auto& list = dynamic_cast<FormYoushi&>(dialog);
+            list.TextSearch->setText(part);
+            if (act) act(list);
+            list.CommandYoushi[0]->click();
+            return dialog.result();
+        });
+    }
+    QStringList sheetBoxes() {
+        return {page().TextLSuu[0]->text(),  page().TextLSuu[1]->text(),
+                page().TextLNaga[0]->text(), page().TextLNaga[1]->text(),
+                page().TextLIchi[0]->text(), page().TextLIchi[1]->text()};
     }
     // The postal-code lines printed, one per label.
     QList<Text> labels() const {
@@ -424,6 +447,120 @@ TEST_F(PrintJobsTest, TheEntryForPdfFilesSavesTheLabelsInPlace) {
     ASSERT_NE(name, words->end());
     EXPECT_NEAR(name->left, corner.x() + 25.3, 0.5);
     EXPECT_NEAR(name->top, corner.y() + 67.6 + 4 * 42.3 / 8, 0.5);
+}
+
+TEST_F(PrintJobsTest, ChosenSheetFillsTheBoxesForThePrintableAreaOfTheCurrentPrinter) {
+    book.shell.program = QStringLiteral(SUITE_PROGRAM_FOLDER);
+    book.printers.offsets[QStringLiteral("Home")] = {4.23, 3.5};
+    start();
+    whenSheetListShown(QStringLiteral("elm004"), [](FormYoushi& list) {
+        EXPECT_EQ(list.shownSheets().size(), 1);
+        EXPECT_EQ(list.LabelOffset->text(),
+                  QStringLiteral("プリンタ「Home」の印刷できる範囲は、用紙の左端から 4.23 mm、"
+                                 "上端から 3.5 mm の所から始まります。選んだ用紙の余白は、用紙の"
+                                 "角からの寸法からこの分を差し引いて設定します。"));
+    });
+    page().CommandYoushi->click();
+    EXPECT_EQ(sheetBoxes(), (QStringList{"2", "3", "105", "99", "-3.5", "-4.23"}));
+    EXPECT_EQ(page().LabelYoushi->text(), QStringLiteral("用紙：Hisago ELM004（105 × 99 mm）"));
+
+    // A sheet of the user's own, added from the list, is chosen the same way and is listed
+    // first at the next run.
+    book.dialogs.handleModal([](QDialog& dialog) {
+        auto& list = dynamic_cast<FormYoushi&>(dialog);
+        list.CommandUser[0]->click();
+        list.CommandYoushi[0]->click();
+        return dialog.result();
+    });
+    book.dialogs.handleModal([](QDialog& dialog) {
+        auto& form = dynamic_cast<FormUserSheet&>(dialog);
+        EXPECT_EQ(form.TextSize[0]->value(), 105);
+        form.TextName->setText(QStringLiteral("事務所の宛名シール"));
+        form.TextCount[1]->setValue(2);
+        form.TextOffset[1]->setValue(10);
+        form.CommandOK[0]->click();
+        return dialog.result();
+    });
+    page().CommandYoushi->click();
+    EXPECT_EQ(sheetBoxes(), (QStringList{"2", "2", "105", "99", "6.5", "-4.23"}));
+    EXPECT_EQ(page().LabelYoushi->text(),
+              QStringLiteral("用紙：ユーザー定義 事務所の宛名シール（105 × 99 mm）"));
+
+    // The boxes changed by hand no longer name the sheet.
+    page().TextLNaga[0]->setText("100");
+    EXPECT_EQ(page().LabelYoushi->text(), QString());
+    page().TextLNaga[0]->setText("105");
+
+    book.close();
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    EXPECT_EQ(page().LabelYoushi->text(),
+              QStringLiteral("用紙：ユーザー定義 事務所の宛名シール（105 × 99 mm）"));
+    whenSheetListShown(QString(), [](FormYoushi& list) {
+        ASSERT_EQ(list.shownSheets().size(), 366);
+        EXPECT_EQ(list.shownSheets().first().part, QStringLiteral("事務所の宛名シール"));
+        EXPECT_EQ(list.ListYoushi->currentRow(), 0);
+        list.CommandYoushi[1]->click();
+    });
+    page().CommandYoushi->click();
+    EXPECT_TRUE(book.dialogs.allAnswersUsed());
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
+// The chosen sheet's labels land where its maker's numbers put them on the paper, on printers
+// whose printable areas begin at different places.
+TEST_F(PrintJobsTest, ChosenSheetLandsOnThePaperOfTwoDifferentPrinters) {
+    testsupport::CupsScheduler cups;
+    if (const QString why = cups.start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    ASSERT_EQ(cups.addQueue("Narrow", 3, 3), QString());
+    ASSERT_EQ(cups.addQueue("Wide", 4.5, 4.9), QString());
+    book.printDevices = {};
+    book.shell.program = QStringLiteral(SUITE_PROGRAM_FOLDER);
+    writeRecords(1);
+    start();
+    book.select(QStringLiteral("■  名前00"));
+    QStringList margins;
+    for (const QString printer : {"Narrow", "Wide"}) {
+        // The printer becomes current in the printer dialog, then the sheet is chosen for it.
+        book.dialogs.type("1");
+        whenDialogShown([printer](FormPrt& dialog) {
+            dialog.ComboPrt->setCurrentIndex(dialog.ComboPrt->findText(printer));
+            dialog.CommandPrt[1]->click();
+        });
+        jobs().PrintLabelSheet();
+        whenSheetListShown(QStringLiteral("ELM004"));
+        page().CommandYoushi->click();
+        margins << page().TextLIchi[0]->text() + " " + page().TextLIchi[1]->text();
+        book.dialogs.type("0");
+        whenDialogShown();
+        jobs().PrintLabelSheet();
+    }
+    // The boxes took each printer's own printable-area offset off the sheet's zero margins.
+    const platform::printing::SystemPrinters system;
+    QStringList offsets;
+    for (const QString printer : {"Narrow", "Wide"}) {
+        const platform::printing::PrintableOffset offset = system.printableOffset(printer);
+        offsets << addressbook::printing::MillimetreText(-offset.top) + " " +
+                       addressbook::printing::MillimetreText(-offset.left);
+    }
+    EXPECT_EQ(margins, offsets);
+    EXPECT_NE(margins[0], margins[1]);
+
+    const QStringList documents = cups.completedJobDocuments(2);
+    ASSERT_EQ(documents.size(), 2) << "the jobs did not complete";
+    for (const QString& document : documents) {
+        SCOPED_TRACE(document.toStdString());
+        const auto words = testsupport::ReadPdfWords(document);
+        if (!words) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+        QList<testsupport::PdfWord> postal;
+        for (const auto& word : *words)
+            if (word.text == QStringLiteral("〒100-0001")) postal.append(word);
+        ASSERT_EQ(postal.size(), 6);
+        for (int label = 0; label < 6; ++label) {
+            // The address block begins 5 mm inside the label's corner.
+            EXPECT_NEAR(postal[label].left, 5 + label % 2 * 105, 0.2) << label;
+            EXPECT_NEAR(postal[label].top, 5 + label / 2 * 99, 0.2) << label;
+        }
+    }
 }
 
 }  // namespace
