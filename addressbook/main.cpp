@@ -4,24 +4,43 @@
 #include "addressbook/program/AddressBookProgram.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/options/ProgramOptions.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
 #include "platform/system/SingleInstanceLock.h"
 #include "platform/widgets/QuitWhenShown.h"
+#include "store/Version.h"
 
 using addressbook::AddressBookProgram;
 using addressbook::StartUpResult;
 
+namespace {
+
+const platform::options::ProgramDescription kProgram{
+    "rupina", store::VersionText(),
+    "使い方: rupina [kapp5]\n"
+    "ルピナ（住所録）のウィンドウを開きます。\n"
+    "  kapp5           連携プログラムから渡されたデータ（add5r.sys）を読み込んで開きます\n"
+    "  -h, --help      この説明を表示して終了します\n"
+    "  -V, --version   版を表示して終了します\n"};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Before the application exists: the options open no window and create no file.
+    if (const int status = platform::options::AnswerOptionOfArguments(argc, argv, kProgram);
+        status >= 0)
+        return status;
     QApplication app(argc, argv);
     platform::widgets::QuitWhenFirstShownIfAsked();
     platform::system::InstallJapaneseFontSubstitutions();
     // Set before any text is laid out, so that the default font is never loaded.
     QApplication::setFont(addressbook::window::Form1::DesignFont());
     platform::system::InstallQtJapaneseTranslation();
-    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON),
+                                     QStringLiteral(SUITE_DESKTOP_ID));
 
     platform::dialogs::QtDialogs dialogs;
     platform::system::DesktopSystemShell shell;

@@ -16,7 +16,7 @@ QString ConverterStart(Form1& form, GroupView& groups, const platform::system::S
     const store::FolderResult work = store::ResolveWorkFolder(shell);
     if (!work.ok()) return work.error;
     paths.workFolder = work.path;
-    form.LabelVVer->setText(store::VersionText());
+    form.LabelVVer->setText(QString::fromStdString(store::VersionText()));
     paths.dataRoot = store::ResolveConverterDataRoot(shell);
 
     const QLabel* panel = form.LabelW.at(8);

@@ -4,16 +4,34 @@
 
 #include "converter/Converter.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/options/ProgramOptions.h"
 #include "platform/system/DesktopSystemShell.h"
 #include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
+#include "store/Version.h"
+
+namespace {
+
+const platform::options::ProgramDescription kProgram{
+    "towaro", store::VersionText(),
+    "使い方: towaro\n"
+    "トワロ（住所録のCSV変換）のウィンドウを開きます。\n"
+    "  -h, --help      この説明を表示して終了します\n"
+    "  -V, --version   版を表示して終了します\n"};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before the application exists: the options open no window and create no file.
+    if (const int status = platform::options::AnswerOptionOfArguments(argc, argv, kProgram);
+        status >= 0)
+        return status;
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
     platform::system::InstallQtJapaneseTranslation();
-    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON));
+    platform::system::SetProgramIcon(QStringLiteral(SUITE_PROGRAM_ICON),
+                                     QStringLiteral(SUITE_DESKTOP_ID));
     platform::system::DesktopSystemShell shell;
     platform::dialogs::QtDialogs dialogs;
     converter::Converter program(shell, dialogs, *QGuiApplication::clipboard());

@@ -52,4 +52,7 @@ Text ArgumentsOfCommandLine(const Text& commandLine, const Text& programPath);
 // as a Windows command line would hold them.
 Text ProgramCommandLine(int argc, Char** argv);
 
+// The text in UTF-8, as the programs write it to a console.
+std::string Utf8Of(const Text& text);
+
 }  // namespace helpers

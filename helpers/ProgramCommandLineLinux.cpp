@@ -11,4 +11,6 @@ Text ProgramCommandLine(int argc, Char** argv) {
     return line;
 }
 
+std::string Utf8Of(const Text& text) { return text; }
+
 }  // namespace helpers

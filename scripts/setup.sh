@@ -3,6 +3,7 @@
 #   setup.sh          what building, starting and testing need (the test command)
 #   setup.sh programs what building and starting the programs need (no test tools, no cross
 #                     compiler, no Wine)
+#   setup.sh package  the programs' packages and what building the Debian package needs
 set -euo pipefail
 
 program_packages=(
@@ -11,6 +12,10 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
   libqt6svg6 # draws the icon theme's toolbar pictures, which it has as SVG only
   qt6-translations-l10n # Qt's own Japanese texts of the standard buttons and dialogs
+  xdg-utils # the desktop's handlers of documents, links and the web browser
+)
+package_packages=(
+  dpkg-dev # dpkg-shlibdeps: the package's dependencies from its shared libraries
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,10 +23,15 @@ test_packages=(
   cups-daemon cups-client poppler-utils # the printing tests' own scheduler and PDF reading
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
+  desktop-file-utils appstream lintian man-db xdotool # checks of the installed suite
 )
 
 packages=("${program_packages[@]}")
-[ "${1:-}" = programs ] || packages+=("${test_packages[@]}")
+case "${1:-}" in
+  programs) ;;
+  package) packages+=("${package_packages[@]}") ;;
+  *) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
+// The suite's one version. Standard library only: the helpers, which build without Qt, show it
+// too, and the build reads the two numbers from here for the package's version.
 namespace store {
 
 inline constexpr int kMajorVersion = 27;
@@ -11,10 +13,9 @@ inline constexpr int kMinorVersion = 0;
 constexpr int GroupCount(int majorVersion = kMajorVersion) { return majorVersion < 14 ? 30 : 60; }
 
 // "Ver. " with the major and the two-digit minor version number, as the programs show it.
-inline QString VersionText() {
-    return QStringLiteral("Ver. %1.%2")
-        .arg(kMajorVersion)
-        .arg(kMinorVersion, 2, 10, QLatin1Char('0'));
+inline std::string VersionText() {
+    return "Ver. " + std::to_string(kMajorVersion) + (kMinorVersion < 10 ? ".0" : ".") +
+           std::to_string(kMinorVersion);
 }
 
 }  // namespace store

@@ -34,6 +34,7 @@ FormPrintJobs::FormPrintJobs(window::AddressBook& window, SettingsPage& settings
       surface_(
           GivenOrOwn<platform::printing::PrinterPageSurface>(devices.surface, printerSurface_)),
       records_(window),
+      batchQuestion_(window.context().dialogs, &window.form()),
       sheetSetup_(settingsPage, window.context(), printers_) {}
 
 FormPrintJobs::~FormPrintJobs() = default;
@@ -52,7 +53,7 @@ PrintServices FormPrintJobs::services() {
 
 void FormPrintJobs::PrintLabelSheet() {
     printing::PrintLabelSheet(services(), settingsPage_.printSettings(), records_,
-                              window_.form().sheetPosition)
+                              window_.form().sheetPosition, batchQuestion_)
         .run();
 }
 

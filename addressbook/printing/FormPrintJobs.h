@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "addressbook/printing/FormLabelBatch.h"
 #include "addressbook/printing/LabelSheetSetup.h"
 #include "addressbook/printing/PrintJob.h"
 #include "addressbook/printing/WindowPrintRecords.h"
@@ -52,6 +53,7 @@ class FormPrintJobs : public window::PrintJobs {
     platform::printing::FontTextMeasurer measurer_;
     WindowPrintRecords records_;
     std::unique_ptr<FormPrt> printerDialog_;
+    FormLabelBatchQuestion batchQuestion_;
     LabelSheetSetup sheetSetup_;
 };
 

@@ -1,5 +1,7 @@
 #include "addressbook/printing/PrintLabelSheet.h"
 
+#include <algorithm>
+
 #include "platform/text/CharacterForms.h"
 #include "platform/text/Numbers.h"
 
@@ -8,8 +10,13 @@ namespace addressbook::printing {
 using platform::printing::PageSurface;
 
 PrintLabelSheet::PrintLabelSheet(const PrintServices& services, const PrintSettings& settings,
-                                 PrintRecordSource& records, SheetPosition& position)
-    : services_(services), settings_(settings), records_(records), position_(position) {}
+                                 PrintRecordSource& records, SheetPosition& position,
+                                 LabelBatchQuestion& batchQuestion)
+    : services_(services),
+      settings_(settings),
+      records_(records),
+      position_(position),
+      batchQuestion_(batchQuestion) {}
 
 int PrintLabelSheet::labelsPerSheet() const {
     return settings_.columns >= 1 && settings_.rows >= 1 ? settings_.columns * settings_.rows : 0;
@@ -21,15 +28,21 @@ void PrintLabelSheet::setUp(PageSurface& surface) const {
 }
 
 void PrintLabelSheet::run() {
-    records_.refreshRecordList();
-    setUp(services_.surface);
     if (PrintsCheckedRecords(records_)) {
-        auto render = [this](PageSurface& surface) { drawCheckedRecords(surface); };
+        // Counting the checked records re-reads the record list.
+        const int checked = records_.checkedRecordCount();
+        setUp(services_.surface);
+        const std::optional<LabelBatch> batch =
+            batchQuestion_.askLabelBatch(settings_.columns, settings_.rows, checked);
+        if (!batch) return;
+        auto render = [this, batch](PageSurface& surface) { drawCheckedRecords(surface, *batch); };
         if (!services_.printerDialog.ShowPrinterDialog(render)) return;
         render(services_.surface);
         return;
     }
 
+    records_.refreshRecordList();
+    setUp(services_.surface);
     const std::optional<QString> answer = services_.dialogs.askText(
         "何枚目のラベルに印刷しますか？\r\n\r\n[0]を入力するとシートすべてを同じデータで印刷します",
         services_.windowCaption, "1");
@@ -59,11 +72,15 @@ void PrintLabelSheet::drawShownRecord(PageSurface& surface, int position) {
     surface.endJob();
 }
 
-void PrintLabelSheet::drawCheckedRecords(PageSurface& surface) {
+void PrintLabelSheet::drawCheckedRecords(PageSurface& surface, const LabelBatch& batch) {
     setUp(surface);
-    position_ = {1, 0};
-    records_.forEachCheckedRecord(
-        PrintList::Visible, [&](const store::Record& record) { DrawLabel(surface, record, true); });
+    // Just before the start position, so that the first label goes there.
+    const int start = std::clamp(batch.start, 1, std::max(1, labelsPerSheet()));
+    const int columns = std::max(1, settings_.columns);
+    position_ = {(start - 1) / columns + 1, (start - 1) % columns};
+    records_.forEachCheckedRecord(PrintList::Visible, [&](const store::Record& record) {
+        for (int copy = 0; copy < batch.copies; ++copy) DrawLabel(surface, record, true);
+    });
     surface.endJob();
 }
 

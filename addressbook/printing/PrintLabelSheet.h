@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressbook/printing/AddressBlock.h"
+#include "addressbook/printing/LabelBatch.h"
 #include "addressbook/printing/PrintJob.h"
 #include "addressbook/printing/PrintRecordSource.h"
 #include "addressbook/printing/PrintSettings.h"
@@ -11,12 +12,13 @@ namespace addressbook::printing {
 using window::SheetPosition;
 
 // Prints address labels on a sheet of labels: for the record on screen, at the position the
-// user gives (0 fills the sheet), otherwise one label for every checked record at the next
-// positions of the sheet.
+// user gives (0 fills the sheet), otherwise the labels of every checked record, as many as the
+// batch's copies, from the batch's start position on.
 class PrintLabelSheet {
   public:
     PrintLabelSheet(const PrintServices& services, const PrintSettings& settings,
-                    PrintRecordSource& records, SheetPosition& position);
+                    PrintRecordSource& records, SheetPosition& position,
+                    LabelBatchQuestion& batchQuestion);
 
     void run();
 
@@ -27,7 +29,7 @@ class PrintLabelSheet {
 
   private:
     void drawShownRecord(platform::printing::PageSurface& surface, int position);
-    void drawCheckedRecords(platform::printing::PageSurface& surface);
+    void drawCheckedRecords(platform::printing::PageSurface& surface, const LabelBatch& batch);
     void setUp(platform::printing::PageSurface& surface) const;
     int labelsPerSheet() const;
 
@@ -35,6 +37,7 @@ class PrintLabelSheet {
     PrintSettings settings_;
     PrintRecordSource& records_;
     SheetPosition& position_;
+    LabelBatchQuestion& batchQuestion_;
 };
 
 }  // namespace addressbook::printing

@@ -231,9 +231,9 @@ QLabel* Form1::createLabel(QWidget* surface, const QRect& place, const QString& 
 }
 
 void Form1::createTitleBarAndToolbar() {
-    QLabel* version =
-        createTitleBar(design::titleBar::kMainWindow, this, TwipsRect(0, 0, kInnerWidthTwips, 240),
-                       store::VersionText() + QStringLiteral("     "), kTitleBarColour);
+    QLabel* version = createTitleBar(
+        design::titleBar::kMainWindow, this, TwipsRect(0, 0, kInnerWidthTwips, 240),
+        QString::fromStdString(store::VersionText()) + QStringLiteral("     "), kTitleBarColour);
     version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     for (const ToolbarButton& button : kToolbar)

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/system/WebBrowser.h"
+
 namespace platform::system {
 namespace {
 
@@ -22,6 +24,13 @@ QUrl HandlerUrl(const QString& target) {
     const QFileInfo file(target);
     if (!file.exists() && HasUrlScheme(target)) return QUrl(target, QUrl::TolerantMode);
     return QUrl::fromLocalFile(file.absoluteFilePath());
+}
+
+// An HTML document on disk, such as the manuals beside the programs.
+bool IsHtmlDocument(const QUrl& url) {
+    if (!url.isLocalFile()) return false;
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+    return suffix == QStringLiteral("htm") || suffix == QStringLiteral("html");
 }
 
 }  // namespace
@@ -59,7 +68,9 @@ bool DesktopSystemShell::startProgram(const QString& program, const QStringList&
 
 bool DesktopSystemShell::openWithHandler(const QString& target) {
     if (target.isEmpty()) return false;
-    return QDesktopServices::openUrl(HandlerUrl(target));
+    const QUrl url = HandlerUrl(target);
+    if (IsHtmlDocument(url) && WebBrowser::Open(url)) return true;
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace platform::system

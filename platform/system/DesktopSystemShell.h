@@ -30,7 +30,8 @@ class DesktopSystemShell final : public SystemShell {
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     // An existing file or a text without a URL scheme opens as a local file (relative to the
-    // current folder); a text with a scheme ("https:", "mailto:", ...) opens as that URL.
+    // current folder); a text with a scheme ("https:", "mailto:", ...) opens as that URL. An
+    // HTML file opens in the desktop's web browser when one is registered (WebBrowser).
     bool openWithHandler(const QString& target) override;
 };
 

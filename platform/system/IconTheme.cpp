@@ -20,9 +20,10 @@ void UseIconTheme() {
     if (paths != QIcon::themeSearchPaths()) QIcon::setThemeSearchPaths(paths);
 }
 
-void SetProgramIcon(const QString& iconName) {
+void SetProgramIcon(const QString& iconFile, const QString& desktopId) {
     UseIconTheme();
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(iconName));
+    QGuiApplication::setWindowIcon(QIcon(iconFile));
+    QGuiApplication::setDesktopFileName(desktopId);
 }
 
 }  // namespace platform::system

@@ -22,7 +22,7 @@ class LabelSheetTest : public testsupport::PrintJobTest {
 
     void printShownRecord(const std::optional<QString>& answer) {
         dialogs.type(answer);
-        PrintLabelSheet(services, settings, records, position).run();
+        PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     }
     // The postal-code lines printed, one per label.
     QList<Text> labels() const {
@@ -160,7 +160,7 @@ TEST_F(LabelSheetTest, CheckedRecordsFillSheetsWithoutAnEmptyPage) {
     records.selection = "1";
     for (int i = 0; i < 15; ++i)
         records.recordList.append({i != 3 && i != 7, MakeRecord(QString("名前%1").arg(i))});
-    PrintLabelSheet(services, settings, records, position).run();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     EXPECT_EQ(records.refreshes, 1);
     EXPECT_TRUE(dialogs.inputRequests().isEmpty());
     ASSERT_EQ(surface.jobs().size(), 1);
@@ -176,13 +176,52 @@ TEST_F(LabelSheetTest, CheckedRecordsFillSheetsWithoutAnEmptyPage) {
     EXPECT_EQ(position.column, 1);
 }
 
+// Thirteen checked records from position 7 of a 2 x 6 sheet: the first sheet is finished, then
+// the labels go on from position 1; copies follow each other.
+TEST_F(LabelSheetTest, BatchBeginsAtItsStartPositionAndRepeatsEachRecord) {
+    records.selection = "1";
+    for (int i = 0; i < 13; ++i)
+        records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
+    for (const int copies : {1, 2}) {
+        SCOPED_TRACE(copies);
+        surface.clear();
+        batchQuestion.answer = LabelBatch{7, copies};
+        PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+        const QList<Text> postal = labels();
+        ASSERT_EQ(postal.size(), 13 * copies);
+        EXPECT_EQ(surface.jobs().size(), 1);
+        EXPECT_EQ(surface.jobs()[0].pages, copies == 1 ? 2 : 3);
+        for (int label = 0; label < postal.size(); ++label) {
+            const int slot = 6 + label;  // position 7 is the seventh slot of the first sheet
+            const int onSheet = slot % 12;
+            EXPECT_EQ(postal[label].page, slot / 12) << label;
+            EXPECT_NEAR(postal[label].x, 25.3 + onSheet % 2 * 87.6, kTolerance) << label;
+            EXPECT_NEAR(postal[label].y, 25.3 + onSheet / 2 * 42.3, kTolerance) << label;
+        }
+        // Each record's copies, in the list's order.
+        QStringList names;
+        for (const Text& text : surface.texts())
+            if (text.text.startsWith(QStringLiteral("名前"))) names.append(text.text);
+        for (int label = 0; label < names.size(); ++label)
+            EXPECT_EQ(names[label], QString("名前%1").arg(label / copies)) << label;
+    }
+    EXPECT_EQ(batchQuestion.asked, (QList<std::array<int, 3>>{{2, 6, 13}, {2, 6, 13}}));
+
+    // Cancelling the question prints nothing and shows no printer dialog.
+    surface.clear();
+    batchQuestion.answer.reset();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+    EXPECT_TRUE(surface.jobs().isEmpty());
+    EXPECT_EQ(printerDialog.shown, 2);
+}
+
 TEST_F(LabelSheetTest, ShownSortedListGivesTheOrderAndTheMarks) {
     records.selection = "2";
     records.sortedListShown = true;
     records.recordList = {{true, MakeRecord("A")}, {true, MakeRecord("B")}};
     records.sortedList = {
         {true, MakeRecord("B")}, {false, MakeRecord("C")}, {true, MakeRecord("A")}};
-    PrintLabelSheet(services, settings, records, position).run();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     const QStringList printed = surface.textStrings();
     EXPECT_LT(printed.indexOf("B"), printed.indexOf("A"));
     EXPECT_FALSE(printed.contains("C"));

@@ -151,7 +151,9 @@ TEST_F(FormPrtTest, WithoutPrinterOnlyAPdfCanBeSaved) {
     whenShown([](FormPrt& form) { form.CommandPrt[0]->click(); });
     dialogs.chooseFile(pdf);
     SheetPosition position;
-    PrintLabelSheet({surface, measurer, dialogs, *dialog, "ルピナ"}, settings, records, position)
+    testsupport::FakeLabelBatchQuestion batchQuestion;
+    PrintLabelSheet({surface, measurer, dialogs, *dialog, "ルピナ"}, settings, records, position,
+                    batchQuestion)
         .run();
     ASSERT_EQ(surface.jobs().size(), 1);
     EXPECT_EQ(surface.jobs()[0].output, (PrintOutput{{}, pdf + ".pdf"}));
@@ -174,7 +176,9 @@ TEST_F(FormPrtTest, LabelsThroughTheFormGoToTheChosenPrinterAndPreview) {
     });
     dialogs.type("0");
     SheetPosition position;
-    PrintLabelSheet({surface, measurer, dialogs, *dialog, "ルピナ"}, settings, records, position)
+    testsupport::FakeLabelBatchQuestion batchQuestion;
+    PrintLabelSheet({surface, measurer, dialogs, *dialog, "ルピナ"}, settings, records, position,
+                    batchQuestion)
         .run();
     EXPECT_EQ(previewPages, 1);
     ASSERT_EQ(surface.jobs().size(), 1);

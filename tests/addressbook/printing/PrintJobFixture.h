@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <array>
+
+#include "addressbook/printing/LabelBatch.h"
 #include "addressbook/printing/PrintJob.h"
 #include "addressbook/printing/PrintRecordSource.h"
 #include "addressbook/printing/PrintSettings.h"
@@ -48,6 +51,20 @@ class FakePrinterDialog : public addressbook::printing::PrinterDialog {
     }
 };
 
+// A batch question answered as the test says.
+class FakeLabelBatchQuestion : public addressbook::printing::LabelBatchQuestion {
+  public:
+    // Nothing cancels.
+    std::optional<addressbook::printing::LabelBatch> answer = addressbook::printing::LabelBatch{};
+    // Columns, rows and records of each question.
+    QList<std::array<int, 3>> asked;
+    std::optional<addressbook::printing::LabelBatch> askLabelBatch(int columns, int rows,
+                                                                   int records) override {
+        asked.append({columns, rows, records});
+        return answer;
+    }
+};
+
 store::Record MakeRecord(const QString& name1, const QString& name2 = {});
 
 // The jobs' services over a recording surface, scripted dialogs and the system's fonts.
@@ -59,6 +76,7 @@ class PrintJobTest : public ::testing::Test {
     platform::printing::FontTextMeasurer measurer;
     ScriptedDialogs dialogs;
     FakePrinterDialog printerDialog;
+    FakeLabelBatchQuestion batchQuestion;
     FakePrintRecords records;
     addressbook::printing::PrintSettings settings;
     addressbook::printing::PrintServices services{surface, measurer, dialogs, printerDialog,

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -15,11 +16,13 @@
 
 #include <cmath>
 
+#include "addressbook/printing/FormLabelBatch.h"
 #include "addressbook/printing/FormPrt.h"
 #include "addressbook/printing/FormUserSheet.h"
 #include "addressbook/printing/FormYoushi.h"
 #include "addressbook/printing/LabelSheets.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
+#include "addressbook/printing/SheetPositionPicker.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/FormDesign.h"
 #include "platform/system/JapaneseFonts.h"
@@ -28,9 +31,11 @@
 #include "tests/support/PdfWords.h"
 
 using addressbook::StartUpResult;
+using addressbook::printing::FormLabelBatch;
 using addressbook::printing::FormPrt;
 using addressbook::printing::FormUserSheet;
 using addressbook::printing::FormYoushi;
+using addressbook::printing::SheetPositionPicker;
 using addressbook::window::PrintSelection;
 using store::Record;
 using testsupport::AddressBookFixture;
@@ -75,6 +80,16 @@ class PrintJobsTest : public ::testing::Test {
     }) {
         book.dialogs.handleModal([act](QDialog& dialog) {
             act(dynamic_cast<FormPrt&>(dialog));
+            return dialog.result();
+        });
+    }
+    // The next batch question: printing begins at `start` with `copies` of each record.
+    void whenBatchAsked(int start = 1, int copies = 1) {
+        book.dialogs.handleModal([start, copies](QDialog& dialog) {
+            auto& form = dynamic_cast<FormLabelBatch&>(dialog);
+            form.TextStart->setValue(start);
+            form.TextCopies->setValue(copies);
+            form.CommandOK[0]->click();
             return dialog.result();
         });
     }
@@ -179,6 +194,7 @@ TEST_F(PrintJobsTest, ThirteenMarkedRecordsGiveTwoPagesAndTheLastStaysOnScreen) 
     book.writeRecord(0, QStringLiteral("□  未印刷"), Addressee(QStringLiteral("未印刷")));
     start();
     book.form().printSelection = PrintSelection::CheckedRecords;
+    whenBatchAsked();
     whenDialogShown();
     jobs().PrintLabelSheet();
 
@@ -197,6 +213,40 @@ TEST_F(PrintJobsTest, ThirteenMarkedRecordsGiveTwoPagesAndTheLastStaysOnScreen) 
     EXPECT_EQ(book.field(Record::Name1), QStringLiteral("名前12"));
     EXPECT_EQ(book.form().FileG->entry(book.form().FileG->selectedIndex()),
               QStringLiteral("■  名前12"));
+}
+
+TEST_F(PrintJobsTest, BatchQuestionTakesTheStartFromTheSheetPictureAndTheCopies) {
+    writeRecords(13);
+    start();
+    book.form().printSelection = PrintSelection::CheckedRecords;
+    book.dialogs.handleModal([](QDialog& dialog) {
+        auto& form = dynamic_cast<FormLabelBatch&>(dialog);
+        EXPECT_EQ(form.TextStart->value(), 1);
+        EXPECT_EQ(form.TextStart->maximum(), 12);
+        EXPECT_EQ(form.TextCopies->maximum(), 99);
+        SheetPositionPicker& picture = *form.PictureIchi;
+        const QPointF seventh = picture.labelRect(7).center();
+        QMouseEvent press(QEvent::MouseButtonPress, seventh, picture.mapToGlobal(seventh),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&picture, &press);
+        EXPECT_EQ(form.TextStart->value(), 7);
+        form.TextCopies->setValue(2);
+        EXPECT_EQ(form.LabelTotal->text(), QStringLiteral("13件 × 2枚 = ラベル 26枚（用紙 3枚）"));
+        form.CommandOK[0]->click();
+        return dialog.result();
+    });
+    whenDialogShown();
+    jobs().PrintLabelSheet();
+
+    ASSERT_EQ(book.surface.jobs().size(), 1);
+    EXPECT_EQ(book.surface.jobs()[0].pages, 3);
+    const QList<Text> postal = labels();
+    ASSERT_EQ(postal.size(), 26);
+    EXPECT_NEAR(postal[0].x, 25.3, kTolerance);
+    EXPECT_NEAR(postal[0].y, 25.3 + 3 * 42.3, kTolerance);
+    EXPECT_EQ(postal[6].page, 1);
+    EXPECT_NEAR(postal[6].y, 25.3, kTolerance);
+    EXPECT_TRUE(book.dialogs.allAnswersUsed());
 }
 
 TEST_F(PrintJobsTest, LabelSizesAndTheExtraItemFollowTheSettingsPage) {
@@ -402,6 +452,7 @@ TEST_F(PrintJobsTest, LabelsAndListReachAPrintQueue) {
     writeRecords(13);
     start();
     book.form().printSelection = PrintSelection::CheckedRecords;
+    whenBatchAsked();
     whenDialogShown([](FormPrt& dialog) {
         EXPECT_EQ(dialog.ComboPrt->currentText(), testsupport::CupsScheduler::kQueue);
         dialog.CommandPrt[0]->click();

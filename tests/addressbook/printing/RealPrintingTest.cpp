@@ -26,6 +26,7 @@ class RealPrintingTest : public ::testing::Test {
     platform::printing::FontTextMeasurer measurer;
     testsupport::ScriptedDialogs dialogs;
     testsupport::FakePrinterDialog printerDialog;
+    testsupport::FakeLabelBatchQuestion batchQuestion;
     testsupport::FakePrintRecords records;
     PrintSettings settings;
     PrintServices services{surface, measurer, dialogs, printerDialog, QStringLiteral("ルピナ")};
@@ -52,7 +53,7 @@ TEST_F(RealPrintingTest, LabelAndListTextSitWhereTheLayoutPutsIt) {
     surface.setOutput({{}, labels});
     records.shown = MakeRecord(QStringLiteral("山田太郎"));
     dialogs.type(QStringLiteral("３"));
-    PrintLabelSheet(services, settings, records, position).run();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     const auto labelWords = testsupport::ReadPdfWords(labels);
     if (!labelWords) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
     const QPointF corner = PdfCorner(false);
@@ -95,7 +96,7 @@ TEST_F(RealPrintingTest, LabelAndListJobsReachAPrintQueue) {
 
     records.selection = "1";
     checkRecords(13);
-    PrintLabelSheet(services, settings, records, position).run();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     records.recordList.clear();
     checkRecords(recordsPerPage() + 1);
     PrintRecordList(services, settings, records, 1).run();

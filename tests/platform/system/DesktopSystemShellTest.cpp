@@ -115,6 +115,12 @@ class UrlHandler : public ::testing::Test {
     }
     HandlerRecorder recorder;
     DesktopSystemShell shell;
+    // No web browser is registered, so that the HTML file goes to the handler too.
+    TempFolder desktop;
+    ScopedVariable config{"XDG_CONFIG_HOME", desktop.path().toUtf8()};
+    ScopedVariable configDirs{"XDG_CONFIG_DIRS", desktop.path().toUtf8()};
+    ScopedVariable data{"XDG_DATA_HOME", desktop.path().toUtf8()};
+    ScopedVariable dataDirs{"XDG_DATA_DIRS", desktop.path().toUtf8()};
 };
 
 TEST_F(UrlHandler, LocalPathsOpenAsFilesAndAddressesAsUrls) {

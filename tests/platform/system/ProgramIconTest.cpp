@@ -4,18 +4,28 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 #include "platform/system/IconTheme.h"
 
 namespace {
 
-TEST(ProgramIcon, WindowsTakeTheThemeIcon) {
-    platform::system::SetProgramIcon(QStringLiteral("x-office-address-book"));
-    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
-    EXPECT_FALSE(QGuiApplication::windowIcon().availableSizes().isEmpty());
-    const QWidget window;
-    EXPECT_EQ(window.windowIcon().name(), QStringLiteral("x-office-address-book"));
+// Each program's own icon, drawn at every size from its SVG.
+TEST(ProgramIcon, WindowsTakeTheProgramsOwnIcon) {
+    for (const char* program : {"rupina", "towaro", "hatori", "kibune"}) {
+        const QString file = QStringLiteral(SUITE_ICON_FOLDER "/") + QString::fromUtf8(program) +
+                             QStringLiteral(".svg");
+        platform::system::SetProgramIcon(file, QStringLiteral("jp.kumohane.") + program);
+        const QWidget window;
+        for (int size : {16, 48, 256}) {
+            const QImage picture = window.windowIcon().pixmap(size, size).toImage();
+            ASSERT_EQ(picture.size(), QSize(size, size)) << program;
+            // Drawn, not empty: the middle of every icon is opaque.
+            EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255) << program << size;
+        }
+        EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("jp.kumohane.") + program);
+    }
 }
 
 // The toolbar's pictures are symbolic icons the theme has as SVG only.
@@ -28,32 +38,37 @@ TEST(ProgramIcon, TheThemesSymbolicIconsAreDrawn) {
     }
 }
 
-// The entries that start the programs from a desktop's application menu, in the build's
-// program folder beside the programs.
+// The entries that start the programs of the build tree from a desktop's application menu, in
+// the build's program folder beside the programs.
 TEST(ProgramIcon, TheProgramFolderHoldsADesktopEntryForEachWindowProgram) {
     const QString folder = QStringLiteral(SUITE_PROGRAM_FOLDER);
     const struct {
         const char* program;
         const char* name;
+        const char* genericName;
         const char* comment;
-        const char* icon;
+        const char* keywords;
     } entries[] = {
-        {"rupina", "ルピナ", "住所録", "x-office-address-book"},
-        {"towaro", "トワロ", "住所録のCSV変換", "x-office-spreadsheet"},
+        {"rupina", "ルピナ", "住所録", "住所・電話・メールアドレスを管理し、宛名ラベルを印刷します",
+         "住所録;アドレス帳;宛名;ラベル;連絡先;address book;contacts;labels;"},
+        {"towaro", "トワロ", "住所録のCSV変換",
+         "ルピナの住所録をCSVファイルに書き出し、CSVファイルから読み込みます",
+         "CSV;インポート;エクスポート;変換;住所録;import;export;"},
     };
     for (const auto& entry : entries) {
-        QFile file(folder + u'/' + QString::fromUtf8(entry.program) + QStringLiteral(".desktop"));
+        const QString program = QString::fromUtf8(entry.program);
+        QFile file(folder + u'/' + program + QStringLiteral(".desktop"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.program;
-        const QString program = folder + u'/' + QString::fromUtf8(entry.program);
-        EXPECT_EQ(QString::fromUtf8(file.readAll()),
-                  QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nComment=%2\n"
-                                 "Exec=\"%3\"\nPath=%4\nIcon=%5\nTerminal=false\n"
-                                 "Categories=Office;\n")
-                      .arg(QString::fromUtf8(entry.name), QString::fromUtf8(entry.comment), program,
-                           folder, QString::fromUtf8(entry.icon)));
+        EXPECT_EQ(
+            QString::fromUtf8(file.readAll()),
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nGenericName=%2\n"
+                           "Comment=%3\nKeywords=%7\nExec=\"%4/%5\"\nPath=%4\nIcon=%6/%5.svg\n"
+                           "Terminal=false\nCategories=Office;ContactManagement;\n"
+                           "StartupWMClass=%5\n")
+                .arg(QString::fromUtf8(entry.name), QString::fromUtf8(entry.genericName),
+                     QString::fromUtf8(entry.comment), folder, program,
+                     QStringLiteral(SUITE_ICON_FOLDER), QString::fromUtf8(entry.keywords)));
         EXPECT_TRUE(QFileInfo(file).isExecutable());
-        platform::system::UseIconTheme();
-        EXPECT_FALSE(QIcon::fromTheme(QString::fromUtf8(entry.icon)).isNull()) << entry.icon;
     }
 }
 
