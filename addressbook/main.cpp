@@ -22,9 +22,7 @@ const platform::options::ProgramDescription kProgram{
     "rupina", store::VersionText(),
     "使い方: rupina [kapp5]\n"
     "ルピナ（住所録）のウィンドウを開きます。\n"
-    "  kapp5           連携プログラムから渡されたデータ（add5r.sys）を読み込んで開きます\n"
-    "  -h, --help      この説明を表示して終了します\n"
-    "  -V, --version   版を表示して終了します\n"};
+    "  kapp5           連携プログラムから渡されたデータ（add5r.sys）を読み込んで開きます\n"};
 
 }  // namespace
 

@@ -16,9 +16,7 @@ namespace {
 const platform::options::ProgramDescription kProgram{
     "towaro", store::VersionText(),
     "使い方: towaro\n"
-    "トワロ（住所録のCSV変換）のウィンドウを開きます。\n"
-    "  -h, --help      この説明を表示して終了します\n"
-    "  -V, --version   版を表示して終了します\n"};
+    "トワロ（住所録のCSV変換）のウィンドウを開きます。\n"};
 
 }  // namespace
 

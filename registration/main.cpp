@@ -23,9 +23,7 @@ const helpers::HelperProgram helpers::kHelperProgram{
     {"hatori", store::VersionText(),
      "使い方: hatori 部品ファイルのパス\n"
      "インストーラーが部品ファイルを置くたびに起動する登録ヘルパーです。\n"
-     ".dll と .ocx は登録ツールに登録し、どのファイルも共有ライブラリの使用数を 1 増やします。\n"
-     "  -h, --help      この説明を表示して終了します\n"
-     "  -V, --version   版を表示して終了します\n"},
+     ".dll と .ocx は登録ツールに登録し、どのファイルも共有ライブラリの使用数を 1 増やします。\n"},
     IsOption,
     Run,
 };

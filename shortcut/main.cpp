@@ -22,9 +22,7 @@ const helpers::HelperProgram helpers::kHelperProgram{
     {"kibune", store::VersionText(),
      "使い方: kibune 番号,ショートカットのパス,プログラムのパス\n"
      "デスクトップのショートカットを作成または削除します。\n"
-     "番号が 0 以上なら作成し、負の数なら削除します。ルピナの設定画面が起動します。\n"
-     "  -h, --help      この説明を表示して終了します\n"
-     "  -V, --version   版を表示して終了します\n"},
+     "番号が 0 以上なら作成し、負の数なら削除します。ルピナの設定画面が起動します。\n"},
     IsOption,
     Run,
 };

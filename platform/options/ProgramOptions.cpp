@@ -1,11 +1,23 @@
 #include "platform/options/ProgramOptions.h"
 
 namespace platform::options {
+namespace {
+
+// The options every program answers, after the lines of its own usage.
+constexpr std::string_view kOptionLines =
+    "  -h, --help      この説明を表示して終了します\n"
+    "  -V, --version   版を表示して終了します\n";
+
+std::string UsageOf(const ProgramDescription& program) {
+    return program.usage + std::string(kOptionLines);
+}
+
+}  // namespace
 
 int AnswerOption(ProgramOption option, const ProgramDescription& program, std::string_view word) {
     switch (option) {
         case ProgramOption::Help:
-            WriteText(Stream::Output, program.usage);
+            WriteText(Stream::Output, UsageOf(program));
             return 0;
         case ProgramOption::Version:
             WriteText(Stream::Output, program.name + ' ' + program.version + '\n');
@@ -14,8 +26,8 @@ int AnswerOption(ProgramOption option, const ProgramDescription& program, std::s
         case ProgramOption::Unknown:
             break;
     }
-    WriteText(Stream::Error,
-              program.name + ": 不明なオプションです: " + std::string(word) + '\n' + program.usage);
+    WriteText(Stream::Error, program.name + ": 不明なオプションです: " + std::string(word) + '\n' +
+                                 UsageOf(program));
     return 2;
 }
 

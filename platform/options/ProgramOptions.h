@@ -19,7 +19,7 @@ enum class ProgramOption {
 struct ProgramDescription {
     std::string name;     // the program's file name without ".exe" ("rupina")
     std::string version;  // the suite's version as the programs show it ("Ver. 27.00")
-    std::string usage;    // the Japanese usage text, ending with a line end
+    std::string usage;  // the Japanese usage, ending with a line end; the lines of -h and -V follow
 };
 
 // The option the word asks for. Only ASCII counts, so a helper passes its UTF-16 words on

@@ -97,4 +97,13 @@ TEST(ProgramOptions, EveryProgramAnswersItsOptionsAndLeavesTheHomeEmpty) {
     }
 }
 
+TEST(ProgramOptions, TheUsageEndsWithTheOptionsEveryProgramAnswers) {
+    const testsupport::TempFolder home;
+    EXPECT_EQ(RunProgram(QStringLiteral("towaro"), {QStringLiteral("--help")}, home.path()).output,
+              QStringLiteral("使い方: towaro\n"
+                             "トワロ（住所録のCSV変換）のウィンドウを開きます。\n"
+                             "  -h, --help      この説明を表示して終了します\n"
+                             "  -V, --version   版を表示して終了します\n"));
+}
+
 }  // namespace
