@@ -106,7 +106,9 @@ void CopyFiles(benchmark::State& state, platform::text::Durability durability) {
             if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read a record file");
             whole += file.readAll();
         }
-        if (!platform::text::WriteFileAtomically(target, whole, durability))
+        if (platform::text::WriteFileAtomically(
+                target, whole, platform::text::WritePolicy::ChosenByUser(), durability) !=
+            platform::text::WriteOutcome::Written)
             state.SkipWithError("cannot write the file");
     }
     CountItems(state);
@@ -114,7 +116,7 @@ void CopyFiles(benchmark::State& state, platform::text::Durability durability) {
 }
 
 void CopyFileBytes(benchmark::State& state) {
-    CopyFiles(state, platform::text::Durability::Deferred);
+    CopyFiles(state, platform::text::Durability::Ordered);
 }
 
 void CopyFileBytesSynced(benchmark::State& state) {

@@ -67,8 +67,9 @@ struct Fixture {
         bench::RecordGenerator generator(3);
         QString text = converter::HeaderLine() + kCrLf;
         for (int row = 0; row < rows; ++row) text += converter::DataLine(generator.next()) + kCrLf;
-        if (!platform::text::WriteFileAtomically(file.path,
-                                                 platform::text::EncodeCp932(text).bytes))
+        if (platform::text::WriteFileAtomically(file.path, platform::text::EncodeCp932(text).bytes,
+                                                platform::text::WritePolicy::ChosenByUser()) !=
+            platform::text::WriteOutcome::Written)
             bench::FailSetUp(QStringLiteral("cannot write ") + file.path);
         const converter::TableText table = converter::SplitTableText(text, u",\t");
         for (qsizetype row = 1; row < table.rows.size(); ++row) {
@@ -134,10 +135,11 @@ void ImportCsvFile(benchmark::State& state) {
     state.SetLabel(sameNames ? "into the same names" : "into an empty group");
 }
 
-// The record files of the same rows written atomically into a folder, without reading the CSV
-// file, choosing names or refreshing the window: argument 1 is 0 for an empty folder, 1 for one
-// that holds the files already. `synced` ends with one flush of the file system, as the import
-// does once it has stored its rows.
+// The record files of the same rows, without reading the CSV file, choosing names or refreshing
+// the window: argument 1 is 0 for an empty folder, 1 for one that holds the files already.
+// `synced` writes them as the import does, staged and committed with two flushes of the file
+// system; otherwise each file is written in place, with no temporary file and no sync (the
+// floor).
 void WriteAtomically(benchmark::State& state, bool synced) {
     Fixture& data = Data();
     const ImportFile& file = data.importFile(Rows(state));
@@ -147,17 +149,23 @@ void WriteAtomically(benchmark::State& state, bool synced) {
         if (state.range(1) == 0) EmptyFolder(folder);
         QDir().mkpath(folder);
         state.ResumeTiming();
-        for (std::size_t i = 0; i < file.recordBytes.size(); ++i)
-            if (!platform::text::WriteFileAtomically(
-                    platform::system::JoinPath(folder, QString::number(i)), file.recordBytes[i]))
-                state.SkipWithError("cannot write a file");
-        if (synced && !platform::text::SyncFileSystemOf(folder))
-            state.SkipWithError("cannot flush the file system");
+        platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(folder));
+        for (std::size_t i = 0; i < file.recordBytes.size(); ++i) {
+            const QString path = platform::system::JoinPath(folder, QString::number(i));
+            QFile plain(path);
+            const bool written =
+                synced ? bulk.replace(path, file.recordBytes[i]) ==
+                             platform::text::WriteOutcome::Written
+                       : plain.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                             plain.write(file.recordBytes[i]) == file.recordBytes[i].size();
+            if (!written) state.SkipWithError("cannot write a file");
+        }
+        if (!bulk.commit()) state.SkipWithError("cannot flush the file system");
     }
     state.SetItemsProcessed(state.iterations() * Rows(state));
 }
 
-void WriteFileBytesAtomically(benchmark::State& state) { WriteAtomically(state, false); }
+void WriteFileBytesInPlace(benchmark::State& state) { WriteAtomically(state, false); }
 
 void WriteFileBytesAtomicallySynced(benchmark::State& state) { WriteAtomically(state, true); }
 
@@ -193,7 +201,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(ImportCsvFile)->Apply(Sizes);
-BENCHMARK(WriteFileBytesAtomically)->Apply(Sizes);
+BENCHMARK(WriteFileBytesInPlace)->Apply(Sizes);
 BENCHMARK(WriteFileBytesAtomicallySynced)->Apply(Sizes);
 BENCHMARK(CreateAndWriteFiles)->Apply(Sizes);
 

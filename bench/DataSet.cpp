@@ -10,6 +10,7 @@
 
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
 #include "store/DataFolders.h"
 #include "store/GroupNames.h"
 #include "store/RecordFile.h"
@@ -254,6 +255,8 @@ DataSetSummary WriteDataSet(const QString& dataRoot, const DataSetOptions& optio
     }
 
     RecordGenerator generator(options.seed);
+    // Written as bulk work: two syncs for all the files instead of one per file.
+    platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(root));
     for (int group = 0; group < groupCount; ++group) {
         const QString folder = store::GroupFolderPath(root, group);
         QHash<QString, int> namesTaken;
@@ -264,17 +267,23 @@ DataSetSummary WriteDataSet(const QString& dataRoot, const DataSetOptions& optio
             const bool checked = generator.below(100) < options.checkedPercent;
             const QString path =
                 platform::system::JoinPath(folder, store::RecordFileName(checked, name, number));
-            const bool written =
-                generator.below(100) < options.oldLayoutPercent
-                    ? platform::text::WriteCp932Lines(path, OldLayoutLines(record)).written
-                    : store::WriteRecordFile(path, record).written;
-            if (!written) {
+            const QByteArray bytes =
+                platform::text::EncodeCp932(
+                    platform::text::JoinLinesCrLf(generator.below(100) < options.oldLayoutPercent
+                                                      ? OldLayoutLines(record)
+                                                      : store::RecordFileLines(record)))
+                    .bytes;
+            if (bulk.replace(path, bytes) != platform::text::WriteOutcome::Written) {
                 summary.error = QStringLiteral("cannot write ") + path;
                 return summary;
             }
             ++summary.records;
-            summary.bytes += QFileInfo(path).size();
+            summary.bytes += bytes.size();
         }
+    }
+    if (!bulk.commit()) {
+        summary.error = QStringLiteral("cannot name the files under ") + root;
+        return summary;
     }
     // The kernel writes the new files back in the background for some seconds; the timings that
     // follow would pay for it. The data set goes to the disk before they begin.

@@ -54,10 +54,13 @@ struct Fixture {
             platform::pictures::BitmapFileBytes(platform::pictures::SquarePicture(
                 face, addressbook::pictures::RecordPictures::SavedSide()));
         QDir().mkpath(store::PictureFolderPath(shell.driveRoot()));
+        platform::text::BulkWrite pictures(
+            platform::text::WritePolicy::InsideFolder(shell.driveRoot()));
         for (const QString& entry : entries)
-            if (!platform::text::WriteFileAtomically(
-                    store::PicturePath(shell.driveRoot(), 0, entry), picture))
+            if (pictures.replace(store::PicturePath(shell.driveRoot(), 0, entry), picture) !=
+                platform::text::WriteOutcome::Written)
                 bench::FailSetUp(QStringLiteral("a picture could not be written"));
+        if (!pictures.commit()) bench::FailSetUp(QStringLiteral("the pictures could not be named"));
 
         book =
             bench::StartAddressBook(shell, dialogs, temp.filePath(QStringLiteral("rupina.lock")));
@@ -95,8 +98,8 @@ void BulkCopy(benchmark::State& state) {
     CountItems(state);
 }
 
-// The same record files and pictures, read and written through the same atomic write into an
-// empty folder.
+// The same record files and pictures, read and written through the same bulk write into an empty
+// folder.
 void CopyFilesAtomically(benchmark::State& state) {
     Fixture& data = Data();
     const QString root = data.shell.driveRoot();
@@ -104,6 +107,7 @@ void CopyFilesAtomically(benchmark::State& state) {
     for (auto _ : state) {
         const QString target = data.temp.filePath(QStringLiteral("copy%1").arg(run++));
         QDir().mkpath(target);
+        platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(target));
         for (const QString& entry : data.entries) {
             for (const auto& [source, copied] :
                  {std::pair{data.folder(0) + u'/' + entry, target + u'/' + entry},
@@ -111,9 +115,11 @@ void CopyFilesAtomically(benchmark::State& state) {
                             target + QStringLiteral("/p") + entry}}) {
                 QFile file(source);
                 file.open(QIODevice::ReadOnly);
-                platform::text::WriteFileAtomically(copied, file.readAll());
+                if (bulk.replace(copied, file.readAll()) != platform::text::WriteOutcome::Written)
+                    state.SkipWithError("cannot write a file");
             }
         }
+        if (!bulk.commit()) state.SkipWithError("cannot name the files");
     }
     CountItems(state);
 }
@@ -135,18 +141,21 @@ void ChangeTitles(benchmark::State& state) {
     CountItems(state);
 }
 
-// The same record files read and written again through the same atomic write.
+// The same record files read and written again through the same bulk write.
 void RewriteRecordFiles(benchmark::State& state) {
     Fixture& data = Data();
     for (auto _ : state) {
+        platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(data.folder(0)));
         for (const QString& entry : data.entries) {
             const QString path = data.folder(0) + u'/' + entry;
             QFile file(path);
             file.open(QIODevice::ReadOnly);
             const QByteArray bytes = file.readAll();
             file.close();
-            platform::text::WriteFileAtomically(path, bytes);
+            if (bulk.replace(path, bytes) != platform::text::WriteOutcome::Written)
+                state.SkipWithError("cannot write a file");
         }
+        if (!bulk.commit()) state.SkipWithError("cannot name the files");
     }
     CountItems(state);
 }

@@ -111,7 +111,9 @@ void WriteRecordFile(benchmark::State& state) {
     const Fixture& data = Data();
     for (auto _ : state)
         for (int i = 0; i < kRecordCount; ++i)
-            if (!store::WriteRecordFile(data.writePath(i), data.records[i]).written)
+            if (!store::WriteRecordFile(data.writePath(i), data.records[i],
+                                        platform::text::WritePolicy::ChosenByUser())
+                     .written)
                 state.SkipWithError("cannot write a record file");
     state.SetItemsProcessed(state.iterations() * kRecordCount);
 }
@@ -121,7 +123,9 @@ void WriteFileBytesAtomically(benchmark::State& state) {
     const Fixture& data = Data();
     for (auto _ : state)
         for (int i = 0; i < kRecordCount; ++i)
-            if (!platform::text::WriteFileAtomically(data.writePath(i), data.bytes[i]))
+            if (platform::text::WriteFileAtomically(data.writePath(i), data.bytes[i],
+                                                    platform::text::WritePolicy::ChosenByUser()) !=
+                platform::text::WriteOutcome::Written)
                 state.SkipWithError("cannot write a file");
     state.SetItemsProcessed(state.iterations() * kRecordCount);
 }

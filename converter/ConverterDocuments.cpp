@@ -19,7 +19,10 @@ void OpenDocument(platform::system::SystemShell& shell, platform::dialogs::Dialo
 
 void ConverterDocuments::WriteImportTemplate() {
     const QString path = store::WorkFilePath(paths_.workFolder, kImportTemplateFileName);
-    if (!platform::text::WriteCp932Lines(path, {HeaderLine()}).written) {
+    if (!platform::text::WriteCp932Lines(
+             path, {HeaderLine()}, platform::text::WritePolicy::InsideFolder(paths_.workFolder),
+             platform::text::Durability::Synced)
+             .written) {
         dialogs_.warn(QStringLiteral("ファイルに書き込めません\r\n") + path, kConverterCaption);
         return;
     }

@@ -65,12 +65,14 @@ std::optional<QString> CsvExport::csvText() {
     QString text = HeaderLine() + kCrLf;
     const QStringList entries = groups_.entries();
     const qsizetype count = entries.size();
+    const platform::text::WritePolicy policy =
+        platform::text::WritePolicy::InsideFolder(groups_.dataRoot());
     for (qsizetype i = 0; i < count; ++i) {
         progress_.set(double(i) / double(count));
         const QString& entry = entries[i];
         if (choice_ == 1 && entry.startsWith(store::kUncheckedMark)) continue;
         std::optional<store::Record> record =
-            ReadRecordForExport(platform::system::JoinPath(groups_.groupFolder(), entry));
+            ReadRecordForExport(platform::system::JoinPath(groups_.groupFolder(), entry), policy);
         if (!record) return std::nullopt;
         AppendDataLine(text, *record);
         text += kCrLf;
@@ -95,9 +97,10 @@ void CsvExport::ExportCsv() {
     progress_.start();
     // The file is written whole at the end, so that a failure leaves no half file behind.
     const std::optional<QString> text = csvText();
-    if (!text ||
-        !platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(*text).bytes,
-                                             platform::text::Durability::Synced)) {
+    if (!text || platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(*text).bytes,
+                                                     platform::text::WritePolicy::ChosenByUser(),
+                                                     platform::text::Durability::Synced) !=
+                     platform::text::WriteOutcome::Written) {
         progress_.hide();
         dialogs_.warn(QStringLiteral("ファイルに書き込めません"), kSaveTitle);
         return;

@@ -12,6 +12,7 @@
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -21,7 +22,6 @@ namespace {
 using platform::dialogs::Answer;
 using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
-using platform::text::Durability;
 using store::Record;
 
 const QString kImportTitle = QStringLiteral("インポート");
@@ -73,7 +73,7 @@ CsvImport::CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
                      platform::dialogs::Dialogs& dialogs, QClipboard& clipboard)
     : form_(form), groups_(groups), progress_(progress), dialogs_(dialogs), clipboard_(clipboard) {}
 
-StoreResult CsvImport::StoreImportedRecord(const Record& record) {
+StoreResult CsvImport::StoreImportedRecord(const Record& record, platform::text::BulkWrite& bulk) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
@@ -108,12 +108,13 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
         }
     }
     bool written = false;
+    bool linkRefused = false;
     if (target.isEmpty()) {
         // A numbered name already taken (or a name that differs only in case on a file
         // system that ignores case, or one that another program takes meanwhile) moves on to
         // the next free number, never over a record.
-        const store::CreatedRecordFile created = store::CreateNumberedRecordFile(
-            folder, name, number, ImportedRecordLines(record), Durability::Deferred);
+        const store::CreatedRecordFile created =
+            store::StageNumberedRecordFile(bulk, folder, name, number, ImportedRecordLines(record));
         target = created.name;
         written = created.written;
         if (number > 0 || target != store::RecordFileName(true, name)) {
@@ -123,13 +124,17 @@ StoreResult CsvImport::StoreImportedRecord(const Record& record) {
                 dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
         }
     } else {
-        written = platform::text::WriteCp932Lines(platform::system::JoinPath(folder, target),
-                                                  ImportedRecordLines(record))
-                      .written;
+        const platform::text::WriteOutcome outcome = bulk.replace(
+            platform::system::JoinPath(folder, target),
+            platform::text::EncodeCp932(platform::text::JoinLinesCrLf(ImportedRecordLines(record)))
+                .bytes);
+        written = outcome == platform::text::WriteOutcome::Written;
+        linkRefused = outcome == platform::text::WriteOutcome::LinkRefused;
     }
     // Re-reading the whole folder after every row would make an import grow with the square of
     // its rows; the list is kept current here and the summary is refreshed when the import ends.
     if (written) groups_.addEntry(target);
+    if (linkRefused) return StoreResult::LinkRefused;
     return written ? StoreResult::Stored : StoreResult::NotWritten;
 }
 
@@ -147,7 +152,8 @@ void CsvImport::stopWithoutImport() {
     progress_.hide();
 }
 
-void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
+void CsvImport::handleRow(const QStringList& cells, Counters& counters,
+                          platform::text::BulkWrite& bulk) {
     ++counters.handled;
     const Record record = RecordFromCells(cells, counters.replacedCharacters);
     const QString& name = record.fields[Record::Name1];
@@ -155,9 +161,11 @@ void CsvImport::handleRow(const QStringList& cells, Counters& counters) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
-    } else if (StoreImportedRecord(record) == StoreResult::NotWritten) {
-        ++counters.failed;
-        ++counters.notWritten;
+    } else {
+        const StoreResult result = StoreImportedRecord(record, bulk);
+        if (result != StoreResult::Stored) ++counters.failed;
+        if (result == StoreResult::NotWritten) ++counters.notWritten;
+        if (result == StoreResult::LinkRefused) ++counters.refusedLinks;
     }
 }
 
@@ -166,6 +174,8 @@ CsvImport::Counters CsvImport::importRows(const TableText& table, double progres
     answerForAll_.reset();
     quietlyNumbered_ = 0;
     ImportRun run(form_, groups_, dialogs_);
+    // The records take their places together, after their bytes are on the disk.
+    platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     const qsizetype count = table.rows.size();
     for (qsizetype row = 0; row < count; ++row) {
         if (run.stopRequested()) {
@@ -174,11 +184,15 @@ CsvImport::Counters CsvImport::importRows(const TableText& table, double progres
         }
         progress_.set(progressFrom + (1.0 - progressFrom) * double(row) / double(count));
         asked_ = false;
-        handleRow(table.rows[row], counters);
+        handleRow(table.rows[row], counters, bulk);
         run.afterRow(asked_);
     }
-    // The records were written without a sync each; one sync makes them all lasting.
-    platform::text::SyncFileSystemOf(groups_.groupFolder());
+    (void)bulk.commit();
+    if (!bulk.failedPaths().isEmpty()) {
+        const int notNamed = int(bulk.failedPaths().size());
+        counters.failed += notNamed;
+        counters.notWritten += notNamed;
+    }
     return counters;
 }
 
@@ -192,6 +206,10 @@ void CsvImport::showResult(const Counters& counters, const QString& readAs) {
                     .arg(quietlyNumbered_);
     if (counters.notWritten > 0)
         text += QStringLiteral("\r\n%1件はファイルに書き込めませんでした").arg(counters.notWritten);
+    if (counters.refusedLinks > 0)
+        text +=
+            QStringLiteral("\r\n%1件はデータフォルダーの外を指すリンクのため書き込みませんでした")
+                .arg(counters.refusedLinks);
     if (counters.replacedCharacters > 0)
         text += QStringLiteral("\r\n保存できない文字%1文字を「?」に置き換えました")
                     .arg(counters.replacedCharacters);

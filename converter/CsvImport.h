@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/text/TextFile.h"
 #include "store/Record.h"
 
 class QClipboard;
@@ -20,7 +21,7 @@ class ProgressBar;
 struct TableText;
 
 // What StoreImportedRecord did with a record.
-enum class StoreResult { Stored, NotWritten };
+enum class StoreResult { Stored, NotWritten, LinkRefused };
 
 // The import of table rows into the chosen group: from a CSV file dropped on the import icon
 // or from spreadsheet cells on the clipboard. Column k of a row is field k; every column from
@@ -37,7 +38,8 @@ class CsvImport : public QObject {
     // Stores the record in the chosen group: over an existing record of that name when the
     // user agrees, otherwise under the name or a numbered name beside the existing ones. An
     // answer for all rows holds until the import ends.
-    StoreResult StoreImportedRecord(const store::Record& record);
+    // The record takes its place when `bulk` commits.
+    StoreResult StoreImportedRecord(const store::Record& record, platform::text::BulkWrite& bulk);
 
   private:
     struct Counters {
@@ -45,6 +47,7 @@ class CsvImport : public QObject {
         int headers = 0;
         int failed = 0;
         int notWritten = 0;
+        int refusedLinks = 0;
         qsizetype replacedCharacters = 0;
         bool stopped = false;
     };
@@ -53,7 +56,7 @@ class CsvImport : public QObject {
     void stopWithoutImport();
     // Imports the rows, moving the bar from `progressFrom` to its full width.
     Counters importRows(const TableText& table, double progressFrom);
-    void handleRow(const QStringList& cells, Counters& counters);
+    void handleRow(const QStringList& cells, Counters& counters, platform::text::BulkWrite& bulk);
     void showResult(const Counters& counters, const QString& readAs = QString());
 
     Form1& form_;

@@ -53,7 +53,8 @@ bool ParseExportText(QStringView text, Record& record) {
 
 }  // namespace
 
-bool RewriteRecordFile(const QString& path, const QStringList& oldLines) {
+bool RewriteRecordFile(const QString& path, const QStringList& oldLines,
+                       const platform::text::WritePolicy& policy) {
     QStringList lines;
     for (int field = 0; field < kLinesBeforeHeader; ++field)
         lines.append(store::EscapeCommas(oldLines.value(field)));
@@ -61,16 +62,17 @@ bool RewriteRecordFile(const QString& path, const QStringList& oldLines) {
     for (int field = 12; field <= Record::Memo1; ++field) lines.append(QString());
     lines.append(store::kTextEndMarker);
     for (int i = 0; i < kEmptyLinesAfterRewrite; ++i) lines.append(QString());
-    return platform::text::WriteCp932Lines(path, lines).written;
+    return platform::text::WriteCp932Lines(path, lines, policy).written;
 }
 
-std::optional<Record> ReadRecordForExport(const QString& path) {
+std::optional<Record> ReadRecordForExport(const QString& path,
+                                          const platform::text::WritePolicy& policy) {
     std::optional<QString> text = platform::text::ReadCp932Text(path);
     if (!text) return std::nullopt;
     Record record;
     if (ParseExportText(*text, record)) return record;
     // A file of the old layout is upgraded, and read again.
-    if (!RewriteRecordFile(path, platform::text::SplitLines(*text))) return std::nullopt;
+    if (!RewriteRecordFile(path, platform::text::SplitLines(*text), policy)) return std::nullopt;
     text = platform::text::ReadCp932Text(path);
     if (!text) return std::nullopt;
     record = Record();

@@ -30,6 +30,7 @@ class GroupView : public QObject {
     QString groupName() const;
     // The folder of the chosen group; empty before a group is chosen.
     QString groupFolder() const;
+    const QString& dataRoot() const { return paths_.dataRoot; }
     // The entries of the record list, as last read, with the files added since.
     QStringList entries() const { return index_.files(); }
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in

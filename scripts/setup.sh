@@ -24,6 +24,7 @@ test_packages=(
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
   desktop-file-utils appstream lintian man-db xdotool # checks of the installed suite
+  e2fsprogs exfat-fuse exfatprogs ntfs-3g fuse3 # the data-folder tests on ext4, exFAT and NTFS images
 )
 
 packages=("${program_packages[@]}")

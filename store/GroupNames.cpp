@@ -74,6 +74,7 @@ bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selec
     // A name is one line: a line break in it would move every later name to the wrong group.
     for (const QString& name : names) lines.append(SingleLineText(name));
     return platform::text::WriteCp932Lines(DataPath(dataRoot, kGroupNamesFile), lines,
+                                           platform::text::WritePolicy::InsideFolder(dataRoot),
                                            platform::text::Durability::Synced)
         .written;
 }
@@ -131,7 +132,10 @@ bool EnsureOldGroupNamesFile(const QString& dataRoot, int groupCount) {
     if (QFileInfo::exists(path)) return true;
     QStringList lines = DefaultGroupNames(groupCount);
     lines.append(QStringLiteral("0"));
-    return platform::text::WriteCp932Lines(path, lines, platform::text::Durability::Synced).written;
+    return platform::text::WriteCp932Lines(path, lines,
+                                           platform::text::WritePolicy::InsideFolder(dataRoot),
+                                           platform::text::Durability::Synced)
+        .written;
 }
 
 }  // namespace store

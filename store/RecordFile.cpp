@@ -95,10 +95,27 @@ QStringList RecordFileLines(const Record& record) {
 }
 
 RecordWrite WriteRecordFile(const QString& path, const Record& record,
+                            const platform::text::WritePolicy& policy,
                             platform::text::Durability durability) {
     platform::text::TextFileWrite write =
-        platform::text::WriteCp932Lines(path, RecordFileLines(record), durability);
-    return {write.written, std::move(write.unmappable)};
+        platform::text::WriteCp932Lines(path, RecordFileLines(record), policy, durability);
+    return {write.written, write.linkRefused, std::move(write.unmappable)};
+}
+
+RecordWrite StageRecordFile(platform::text::BulkWrite& bulk, const QString& path,
+                            const Record& record) {
+    platform::text::Cp932Encoding encoding =
+        platform::text::EncodeCp932(platform::text::JoinLinesCrLf(RecordFileLines(record)));
+    const platform::text::WriteOutcome outcome = bulk.replace(path, encoding.bytes);
+    return {outcome == platform::text::WriteOutcome::Written,
+            outcome == platform::text::WriteOutcome::LinkRefused, std::move(encoding.unmappable)};
+}
+
+QString RefusedLinkText(const QString& path) {
+    return QStringLiteral(
+               "次のファイルはデータフォルダーの外を指すリンクのため、書き込みませんで"
+               "した。\r\n%1")
+        .arg(path);
 }
 
 Record ParseRecordText(QStringView text) {

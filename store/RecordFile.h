@@ -15,16 +15,26 @@ inline const QString kCommaEscape = QStringLiteral("#$%&");
 // Zero-based line of the version header; the fields before it are 0 to 11, those after it 12 on.
 inline constexpr int kRecordHeaderLine = 12;
 
-struct RecordWrite {
+struct [[nodiscard]] RecordWrite {
     bool written = false;
+    // Nothing was written: the path is a link to a file outside the data root.
+    bool linkRefused = false;
     // Characters stored as "?" because code page 932 cannot hold them.
     QList<platform::text::UnmappableCharacter> unmappable;
 };
 
-// Creates or replaces the record file at `path`, whole and atomically.
+// Creates or replaces the record file at `path`, whole and atomically; a link there is written
+// through only as `policy` allows.
 RecordWrite WriteRecordFile(
-    const QString& path, const Record& record,
-    platform::text::Durability durability = platform::text::Durability::Deferred);
+    const QString& path, const Record& record, const platform::text::WritePolicy& policy,
+    platform::text::Durability durability = platform::text::Durability::Ordered);
+
+// WriteRecordFile as part of bulk work: the record takes its place when `bulk` commits.
+RecordWrite StageRecordFile(platform::text::BulkWrite& bulk, const QString& path,
+                            const Record& record);
+
+// The message for a write refused because `path` is a link to a file outside the data folder.
+QString RefusedLinkText(const QString& path);
 
 // Reads a record file in the current or the old layout. A missing file gives an empty record
 // with the default titles.

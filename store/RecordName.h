@@ -46,7 +46,7 @@ QString MatchedNamePart(QStringView cleanedName);
 
 bool MatchesRecordName(QStringView fileName, QStringView cleanedName);
 
-struct CreatedRecordFile {
+struct [[nodiscard]] CreatedRecordFile {
     // The file name the record got; when nothing was written, the name that failed.
     QString name;
     bool written = false;
@@ -59,5 +59,11 @@ struct CreatedRecordFile {
 CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView name1, int number,
                                            const QStringList& lines,
                                            platform::text::Durability durability);
+
+// CreateNumberedRecordFile as part of bulk work: the record is staged in `bulk` under the first
+// name from `number` on that no file has and no staged file takes, and takes that name (or, when
+// another program takes it meanwhile, the next free one) when `bulk` commits.
+CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,
+                                          QStringView name1, int number, const QStringList& lines);
 
 }  // namespace store

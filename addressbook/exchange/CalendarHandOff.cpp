@@ -9,6 +9,7 @@
 #include "addressbook/exchange/KeyCommands.h"
 #include "addressbook/exchange/PrintMenuTable.h"
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/ToolbarCommands.h"
@@ -76,8 +77,11 @@ void CalendarHandOff::SendToCalendar(Qt::MouseButton button) {
              window::kMainCaption});
         return;
     }
-    WriteSelectedRecord(store::WorkFilePath(context_.workFolder, kSelectedRecordFile),
-                        form_.ComboRireki->itemText(0));
+    const QString path = store::WorkFilePath(context_.workFolder, kSelectedRecordFile);
+    if (!WriteSelectedRecord(path, form_.ComboRireki->itemText(0)).written) {
+        context_.dialogs.warn(window::ExchangeFileNotWrittenText(path), window::kMainCaption);
+        return;
+    }
     if (button != Qt::RightButton) PictureSelect->hide();
 
     const QString requester =

@@ -1,5 +1,7 @@
 #include "addressbook/exchange/ExchangeFiles.h"
 
+#include <QFileInfo>
+
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -7,6 +9,13 @@ namespace addressbook::exchange {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// An exchange file in the work folder, lasting before the companion that reads it starts.
+platform::text::TextFileWrite WriteExchangeFile(const QString& path, const QStringList& lines) {
+    return platform::text::WriteCp932Lines(
+        path, lines, platform::text::WritePolicy::InsideFolder(QFileInfo(path).absolutePath()),
+        platform::text::Durability::Synced);
+}
 
 }  // namespace
 
@@ -24,8 +33,7 @@ QStringList OutgoingRecordLines(PrintSelection selection, int groupIndex,
 
 platform::text::TextFileWrite WriteOutgoingRecord(const QString& path, PrintSelection selection,
                                                   int groupIndex, const store::Record& record) {
-    return platform::text::WriteCp932Lines(path,
-                                           OutgoingRecordLines(selection, groupIndex, record));
+    return WriteExchangeFile(path, OutgoingRecordLines(selection, groupIndex, record));
 }
 
 QStringList SortedSelectionLines(const QStringList& sortedListEntries) {
@@ -37,7 +45,7 @@ QStringList SortedSelectionLines(const QStringList& sortedListEntries) {
 
 platform::text::TextFileWrite WriteSortedSelection(const QString& path,
                                                    const QStringList& sortedListEntries) {
-    return platform::text::WriteCp932Lines(path, SortedSelectionLines(sortedListEntries));
+    return WriteExchangeFile(path, SortedSelectionLines(sortedListEntries));
 }
 
 QStringList SelectedRecordLines(const QString& historyEntry) {
@@ -46,7 +54,7 @@ QStringList SelectedRecordLines(const QString& historyEntry) {
 
 platform::text::TextFileWrite WriteSelectedRecord(const QString& path,
                                                   const QString& historyEntry) {
-    return platform::text::WriteCp932Lines(path, SelectedRecordLines(historyEntry));
+    return WriteExchangeFile(path, SelectedRecordLines(historyEntry));
 }
 
 IncomingRecord ParseIncomingRecord(const QStringList& lines) {

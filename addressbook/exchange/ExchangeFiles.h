@@ -24,6 +24,8 @@ inline const QString kRequestedRecordFile = QStringLiteral("pSelectCWreq.sys");
 
 using window::PrintSelection;
 
+// The exchange files are lasting before the writers return.
+
 // "add5.sys": the selection, the group index, fields 0 to 21 with "," as "#$%&" (memo 1 on as
 // many lines as it has, the single-line fields without line breaks), "[TextEnd]" and the two
 // titles ("-" for an empty one). Memo 2 is not handed over.

@@ -13,6 +13,7 @@
 #include "addressbook/exchange/KeyCommands.h"
 #include "addressbook/exchange/PrintMenuTable.h"
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/PrintJobs.h"
@@ -206,14 +207,17 @@ void PrintMenu::RunPrintMenuEntry(int index, Qt::MouseButton button) {
             selection = PrintSelection::CheckedRecords;
             if (visibleList_.sortedListShown() && visibleList_.count() > 0) {
                 selection = PrintSelection::CheckedSortedEntries;
-                WriteSortedSelection(store::WorkFilePath(context_.workFolder, kSortedSelectionFile),
-                                     visibleList_.entries());
+                const QString path = store::WorkFilePath(context_.workFolder, kSortedSelectionFile);
+                if (!WriteSortedSelection(path, visibleList_.entries()).written)
+                    return warnNotWritten(path);
             }
         }
     }
     form_.printSelection = selection;
-    WriteOutgoingRecord(store::WorkFilePath(context_.workFolder, kOutgoingRecordFile), selection,
-                        list_.currentGroup(), editing_.recordOnScreen());
+    const QString path = store::WorkFilePath(context_.workFolder, kOutgoingRecordFile);
+    if (!WriteOutgoingRecord(path, selection, list_.currentGroup(), editing_.recordOnScreen())
+             .written)
+        return warnNotWritten(path);
     const QString programFolder = context_.shell.programFolder();
     QDir::setCurrent(programFolder);
     if (!runAction(*entry, button))
@@ -221,6 +225,10 @@ void PrintMenu::RunPrintMenuEntry(int index, Qt::MouseButton button) {
                           {InstallOfferText(entry->tooltip), window::kMainCaption,
                            MessageIcon::None, MessageButtons::YesNo, Answer::Yes});
     HidePage();
+}
+
+void PrintMenu::warnNotWritten(const QString& path) {
+    context_.dialogs.warn(window::ExchangeFileNotWrittenText(path), window::kMainCaption);
 }
 
 bool PrintMenu::startCompanion(const PrintMenuEntry& entry) {

@@ -60,6 +60,7 @@ class PrintMenu : public QObject {
                                       const QRect& place);
     // Starts the program of an entry; false when it is not in the program folder.
     bool startCompanion(const PrintMenuEntry& entry);
+    void warnNotWritten(const QString& path);
     // Runs the action of an entry; false when the program it starts is missing.
     bool runAction(const PrintMenuEntry& entry, Qt::MouseButton button);
 

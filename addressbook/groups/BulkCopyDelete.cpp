@@ -9,6 +9,7 @@
 #include "addressbook/groups/BulkWork.h"
 #include "addressbook/groups/PanelParts.h"
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordList.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/Twips.h"
 #include "store/DataFolders.h"
 #include "store/PicturePath.h"
+#include "store/RecordFile.h"
 #include "store/RecordName.h"
 
 namespace addressbook::groups {
@@ -28,22 +30,59 @@ using platform::system::JoinPath;
 using platform::widgets::TwipsRect;
 namespace panel = window::design::panel;
 
-enum class FileStep { Done, Missing, Refused };
+enum class FileStep { Done, Missing, Refused, LinkRefused };
 
-// Copies a file whole: the bytes go to a temporary file in the target's folder, which then
-// takes the target's name, so that a failed copy leaves the target as it was.
-FileStep CopyWhole(const QString& source, const QString& target) {
-    QFile file(source);
+// Stages a whole copy of a file: the bytes go to a temporary file in the target's folder, which
+// takes the target's name when `bulk` commits, so that a failed copy leaves the target as it
+// was. A link is copied as the file it points to, and a link is written through, only as the
+// bulk write's policy allows: a link to a file elsewhere is no record of this data folder.
+FileStep StageCopy(platform::text::BulkWrite& bulk, const platform::text::WritePolicy& policy,
+                   const QString& source, const QString& target) {
+    const std::optional<QString> followed = policy.fileToChange(source);
+    if (!followed) return FileStep::LinkRefused;
+    QFile file(*followed);
     if (!file.open(QIODevice::ReadOnly))
         return file.exists() ? FileStep::Refused : FileStep::Missing;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return FileStep::Refused;
-    return platform::text::WriteFileAtomically(target, bytes) ? FileStep::Done : FileStep::Refused;
+    switch (bulk.replace(target, bytes)) {
+        case platform::text::WriteOutcome::Written:
+            return FileStep::Done;
+        case platform::text::WriteOutcome::LinkRefused:
+            return FileStep::LinkRefused;
+        case platform::text::WriteOutcome::Failed:
+            break;
+    }
+    return FileStep::Refused;
 }
 
 FileStep RemoveIfThere(const QString& path) {
     if (!QFileInfo::exists(path)) return FileStep::Missing;
     return QFile::remove(path) ? FileStep::Done : FileStep::Refused;
+}
+
+// Stages the copy of one record of `sourceFolder` and of its picture.
+FileStep StageRecordCopy(platform::text::BulkWrite& bulk, const platform::text::WritePolicy& policy,
+                         const QString& dataRoot, const QString& sourceFolder, const QString& entry,
+                         int sourceGroup, int targetGroup) {
+    const FileStep copied =
+        StageCopy(bulk, policy, JoinPath(sourceFolder, entry),
+                  JoinPath(store::GroupFolderPath(dataRoot, targetGroup), entry));
+    if (copied != FileStep::Done) return copied;
+    const QString picture = store::PicturePath(dataRoot, sourceGroup, entry);
+    if (!QFileInfo::exists(picture)) return FileStep::Done;
+    return StageCopy(bulk, policy, picture, store::PicturePath(dataRoot, targetGroup, entry));
+}
+
+// Removes the target's records of the entry under the other mark.
+bool RemoveTwins(const QString& entry, const QString& targetFolder) {
+    bool done = true;
+    for (const QString& mark : {store::kCheckedMark, store::kUncheckedMark}) {
+        const QString twin = mark + entry.mid(1);
+        if (twin != entry && RemoveIfThere(JoinPath(targetFolder, twin)) == FileStep::Refused)
+            done = false;
+    }
+    return done;
 }
 
 int ChosenOption(const std::array<QRadioButton*, 2>& options) {
@@ -98,37 +137,48 @@ void BulkCopyPanel::BulkCopy() {
                            "コピーを実行しますか？")))
         return;
 
+    const platform::text::WritePolicy policy =
+        platform::text::WritePolicy::InsideFolder(context_.dataRoot);
+    platform::text::BulkWrite bulk(policy);
     QStringList failed;
-    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0))
-        if (!copyRecord(entry, source, target)) failed.append(entry);
-    // The copies were written without a sync each; one sync makes them all lasting.
-    platform::text::SyncFileSystemOf(store::GroupFolderPath(context_.dataRoot, target));
-    form_.PictureGSubMenu(panel::kBulkCopy)->hide();
-    if (failed.isEmpty())
-        Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
-    else
-        ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
-}
-
-bool BulkCopyPanel::copyRecord(const QString& entry, int sourceGroup, int targetGroup) {
-    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, targetGroup);
-    const FileStep copied =
-        CopyWhole(JoinPath(form_.FileG->path(), entry), JoinPath(targetFolder, entry));
-    if (copied == FileStep::Missing) return true;
-    if (copied == FileStep::Refused) return false;
-    // Only now that the copy is in place does the target's record under the other mark go.
-    bool done = true;
-    for (const QString& mark : {store::kCheckedMark, store::kUncheckedMark}) {
-        const QString twin = mark + entry.mid(1);
-        if (twin != entry && RemoveIfThere(JoinPath(targetFolder, twin)) == FileStep::Refused)
-            done = false;
+    QStringList refusedLinks;
+    QStringList staged;
+    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0)) {
+        switch (StageRecordCopy(bulk, policy, context_.dataRoot, form_.FileG->path(), entry, source,
+                                target)) {
+            case FileStep::Done:
+                staged.append(entry);
+                break;
+            case FileStep::Missing:
+                break;
+            case FileStep::Refused:
+                failed.append(entry);
+                break;
+            case FileStep::LinkRefused:
+                refusedLinks.append(entry);
+                break;
+        }
     }
-    const QString picture = store::PicturePath(context_.dataRoot, sourceGroup, entry);
-    if (QFileInfo::exists(picture) &&
-        CopyWhole(picture, store::PicturePath(context_.dataRoot, targetGroup, entry)) ==
-            FileStep::Refused)
-        done = false;
-    return done;
+    // Every copy is on the disk under its name before a twin under the other mark goes.
+    const bool committed = bulk.commit();
+    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, target);
+    for (const QString& entry : staged) {
+        const QString copy = JoinPath(targetFolder, entry);
+        const bool notCopied =
+            !committed &&
+            (bulk.failedPaths().contains(copy) ||
+             bulk.failedPaths().contains(store::PicturePath(context_.dataRoot, target, entry)));
+        if (notCopied || !RemoveTwins(entry, targetFolder)) failed.append(entry);
+    }
+    platform::text::SyncFileSystemOf(targetFolder);
+    form_.PictureGSubMenu(panel::kBulkCopy)->hide();
+    if (!refusedLinks.isEmpty())
+        context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
+                              window::kMainCaption);
+    if (failed.isEmpty() && refusedLinks.isEmpty())
+        Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
+    else if (!failed.isEmpty())
+        ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
 }
 
 BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& context,

@@ -35,9 +35,6 @@ class BulkCopyPanel : public QObject {
     QPushButton* CommandGCopy = nullptr;
 
   private:
-    // Copies one record and its picture; false when the file system refused a step.
-    bool copyRecord(const QString& entry, int sourceGroup, int targetGroup);
-
     window::Form1& form_;
     const window::AppContext& context_;
 };

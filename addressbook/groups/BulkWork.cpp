@@ -1,5 +1,7 @@
 #include "addressbook/groups/BulkWork.h"
 
+#include <QFileInfo>
+
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
@@ -30,6 +32,12 @@ void Tell(platform::dialogs::Dialogs& dialogs, const QString& text) {
 bool AskWithoutIcon(platform::dialogs::Dialogs& dialogs, const QString& text) {
     return dialogs.showMessage({text, window::kMainCaption, MessageIcon::None,
                                 MessageButtons::YesNo, Answer::Yes}) == Answer::Yes;
+}
+
+QStringList FileNamesOf(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths) names.append(QFileInfo(path).fileName());
+    return names;
 }
 
 void ReportFailedEntries(platform::dialogs::Dialogs& dialogs, const QString& what,

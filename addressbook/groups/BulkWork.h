@@ -13,6 +13,9 @@ namespace addressbook::groups {
 // except those that begin with "□" (an entry with neither mark is taken), otherwise all.
 QStringList SelectedEntries(const QStringList& entries, bool checkedOnly);
 
+// The file names of the paths.
+QStringList FileNamesOf(const QStringList& paths);
+
 // A message of the group panels without an icon, titled with the main window caption.
 void Tell(platform::dialogs::Dialogs& dialogs, const QString& text);
 // A Yes/No question without an icon; true for Yes.

@@ -144,6 +144,9 @@ void HonorificTitles::ChangeTitles(int k) {
         return;
 
     window::FileListBox& list = *form_.FileG;
+    // The changed records take their places together, after their bytes are on the disk.
+    platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(context_.dataRoot));
+    editing_.setBulkWrite(&bulk);
     visibleList_.walk(
         list,
         [checkedOnly](const QString& entry) {
@@ -160,8 +163,10 @@ void HonorificTitles::ChangeTitles(int k) {
             if (!changes || !editing_.autoSaveOn()) editing_.SaveRecord();
         });
     editing_.ClearRecord();
-    // The records were written without a sync each; one sync makes them all lasting.
-    platform::text::SyncFileSystemOf(list.path());
+    editing_.setBulkWrite(nullptr);
+    if (!bulk.commit())
+        ReportFailedEntries(context_.dialogs, QStringLiteral("変更"),
+                            FileNamesOf(bulk.failedPaths()));
     {
         // The editor is empty, so no entry stands for it.
         const QSignalBlocker quiet(list);

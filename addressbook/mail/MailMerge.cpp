@@ -25,12 +25,17 @@ void MailMerge::MergeGroup(int group) {
     start(QStringLiteral("kapp5-%1").arg(group, 2, 10, QLatin1Char('0')));
 }
 
-void MailMerge::MergeRecordOnScreen(const window::Form1& form, const QString& workFolder) {
-    if (!platform::text::WriteCp932Lines(JoinPath(workFolder, kMergeRecordFile),
-                                         MergeRecordLines(form))
+std::optional<QString> MailMerge::MergeRecordOnScreen(const window::Form1& form,
+                                                      const QString& workFolder) {
+    const QString path = JoinPath(workFolder, kMergeRecordFile);
+    // Lasting before the merge program that reads it starts.
+    if (!platform::text::WriteCp932Lines(path, MergeRecordLines(form),
+                                         platform::text::WritePolicy::InsideFolder(workFolder),
+                                         platform::text::Durability::Synced)
              .written)
-        return;
+        return path;
     start(QStringLiteral("kapp5"));
+    return std::nullopt;
 }
 
 QStringList MailMerge::MergeRecordLines(const window::Form1& form) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform::system {
 class SystemShell;
 }
@@ -26,8 +28,9 @@ class MailMerge {
     void MergeGroup(int group);
     // Writes the merge record file from the edit fields and starts the program on it with
     // "kapp5". Nothing starts when the file cannot be written, so that the program never
-    // merges an earlier record.
-    void MergeRecordOnScreen(const window::Form1& form, const QString& workFolder);
+    // merges an earlier record: the path that could not be written is returned then.
+    [[nodiscard]] std::optional<QString> MergeRecordOnScreen(const window::Form1& form,
+                                                             const QString& workFolder);
 
     // The lines of the merge record file: fields 0 to 19 and memo 1 as they are on screen
     // (memo 1 over as many lines as it has), then ten empty lines.

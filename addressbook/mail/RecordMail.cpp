@@ -5,6 +5,7 @@
 #include "addressbook/mail/MailLink.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/BusyPointer.h"
+#include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordList.h"
@@ -93,7 +94,10 @@ void RecordMail::SendBulkMail() {
 void RecordMail::MailShownRecord() {
     if (merge_.installed() &&
         AnsweredYes(context_.dialogs, QStringLiteral("本文へデータを差し込みますか？"))) {
-        merge_.MergeRecordOnScreen(form_, context_.workFolder);
+        if (const std::optional<QString> notWritten =
+                merge_.MergeRecordOnScreen(form_, context_.workFolder))
+            context_.dialogs.warn(window::ExchangeFileNotWrittenText(*notWritten),
+                                  window::kMainCaption);
         return;
     }
     OpenMailTo(context_.shell, form_.fieldText(store::Record::MailAddress));

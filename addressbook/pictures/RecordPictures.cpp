@@ -20,8 +20,10 @@
 #include "addressbook/window/RecordList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/pictures/PictureFile.h"
+#include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
 #include "store/PicturePath.h"
+#include "store/RecordFile.h"
 
 namespace addressbook::pictures {
 namespace {
@@ -117,7 +119,9 @@ bool RecordPictures::ImportPicture(const QString& file) {
     }
     const QImage square = platform::pictures::SquarePicture(*image, SavedSide());
     const QString temporary = store::PictureFolderPath(context_.dataRoot) + u'/' + kTemporaryName;
-    if (platform::pictures::WriteBitmapFile(temporary, square))
+    // A fixed name that anybody could have planted a link under: created afresh, never followed.
+    if (platform::text::CreateFixedNameTemporaryFile(temporary,
+                                                     platform::pictures::BitmapFileBytes(square)))
         ShowPicture(temporary);
     else
         showImage(square, temporary);
@@ -132,7 +136,17 @@ void RecordPictures::StorePicture() {
     // The shown picture was read from this very file: it holds it already.
     if (rememberedPath_ == path && QFileInfo::exists(path)) return;
     // The shown picture now comes from its stored file, which "削除" deletes.
-    if (platform::pictures::WriteBitmapFile(path, shown_)) rememberedPath_ = path;
+    switch (platform::pictures::WriteBitmapFile(
+        path, shown_, platform::text::WritePolicy::InsideFolder(context_.dataRoot))) {
+        case platform::text::WriteOutcome::Written:
+            rememberedPath_ = path;
+            break;
+        case platform::text::WriteOutcome::LinkRefused:
+            context_.dialogs.warn(store::RefusedLinkText(path), window::kMainCaption);
+            break;
+        case platform::text::WriteOutcome::Failed:
+            break;
+    }
 }
 
 void RecordPictures::DeletePicture() {

@@ -132,7 +132,13 @@ bool FormPrt::pdfSelected() const {
 void FormPrt::selectionChanged() {
     Command2->setEnabled(printerSelected());
     // Only printers are remembered: saving a PDF is chosen anew for every job.
-    if (loaded_ && printerSelected()) WritePrinterChoice(choiceFilePath_, ComboPrt->currentText());
+    if (!loaded_ || !printerSelected()) return;
+    if (!WritePrinterChoice(choiceFilePath_, ComboPrt->currentText()))
+        dialogs_.showMessage(Message{
+            QStringLiteral("選んだプリンタを保存できませんでした。次回の起動では元のプリンタが"
+                           "選ばれます。\r\n") +
+                choiceFilePath_,
+            kCaption, MessageIcon::Exclamation});
 }
 
 bool FormPrt::ShowPrinterDialog(const PrintRendering& preview) {

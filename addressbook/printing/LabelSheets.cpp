@@ -1,6 +1,7 @@
 #include "addressbook/printing/LabelSheets.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -86,8 +87,11 @@ QList<LabelSheet> ReadLabelSheets(const QString& path) {
 
 bool WriteLabelSheets(const QString& path, const QList<LabelSheet>& sheets) {
     const QString text = platform::text::JoinLinesCrLf(LabelSheetLines(sheets));
-    return platform::text::WriteFileAtomically(path, text.toUtf8(),
-                                               platform::text::Durability::Synced);
+    // The file lives in the work folder.
+    return platform::text::WriteFileAtomically(
+               path, text.toUtf8(),
+               platform::text::WritePolicy::InsideFolder(QFileInfo(path).absolutePath()),
+               platform::text::Durability::Synced) == platform::text::WriteOutcome::Written;
 }
 
 bool SheetMatches(const LabelSheet& sheet, const QString& query) {

@@ -48,7 +48,7 @@ QString ChosenSheetPath(const QString& workFolder);
 // Reads a sheet list (UTF-8); empty when the file is missing.
 QList<LabelSheet> ReadLabelSheets(const QString& path);
 // Writes a sheet list whole and lasting (UTF-8, CR LF). False when it cannot be written.
-bool WriteLabelSheets(const QString& path, const QList<LabelSheet>& sheets);
+[[nodiscard]] bool WriteLabelSheets(const QString& path, const QList<LabelSheet>& sheets);
 
 // True when the brand, the part number, the description or the layout ("2x6") holds every word
 // of `query`, with letters compared without regard to case or width.

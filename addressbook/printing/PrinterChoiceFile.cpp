@@ -20,8 +20,13 @@ QString ReadPrinterChoice(const QString& path) {
     return name.left(name.indexOf(',')).toString();
 }
 
-void WritePrinterChoice(const QString& path, const QString& printerName) {
-    platform::text::WriteCp932Lines(path, {printerName, {}, {}, {}, {}});
+bool WritePrinterChoice(const QString& path, const QString& printerName) {
+    // The file lives in the work folder.
+    return platform::text::WriteCp932Lines(
+               path, {printerName, {}, {}, {}, {}},
+               platform::text::WritePolicy::InsideFolder(QFileInfo(path).absolutePath()),
+               platform::text::Durability::Synced)
+        .written;
 }
 
 }  // namespace addressbook::printing

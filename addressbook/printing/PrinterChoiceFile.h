@@ -12,7 +12,8 @@ QString PrinterChoiceFilePath(const QString& workFolder, const QString& executab
 // the file is missing.
 QString ReadPrinterChoice(const QString& path);
 
-// Writes the printer name and four empty lines.
-void WritePrinterChoice(const QString& path, const QString& printerName);
+// Writes the printer name and four empty lines, lasting before it returns; false when the file
+// could not be written.
+[[nodiscard]] bool WritePrinterChoice(const QString& path, const QString& printerName);
 
 }  // namespace addressbook::printing

@@ -173,8 +173,11 @@ QStringList SettingsLines(const SettingsPage& page, const SettingsHost& host) {
 
 void SaveSettings(const SettingsPage& page, const SettingsHost& host, const QString& path,
                   platform::dialogs::Dialogs& dialogs) {
+    // The settings file lives in the work folder.
     const platform::text::TextFileWrite write = platform::text::WriteCp932Lines(
-        path, SettingsLines(page, host), platform::text::Durability::Synced);
+        path, SettingsLines(page, host),
+        platform::text::WritePolicy::InsideFolder(QFileInfo(path).absolutePath()),
+        platform::text::Durability::Synced);
     if (!write.written)
         dialogs.warn(QStringLiteral("設定を保存できませんでした。\r\n") + path,
                      host.windowCaption());

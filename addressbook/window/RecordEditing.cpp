@@ -136,7 +136,7 @@ void RecordEditing::makeStorable(bool name1IsEdit) {
                           kMainCaption);
 }
 
-void RecordEditing::SaveRecord() { writeRecord(Durability::Deferred); }
+void RecordEditing::SaveRecord() { writeRecord(Durability::Ordered); }
 
 Record RecordEditing::recordToStore() {
     {
@@ -158,9 +158,16 @@ void RecordEditing::writeRecord(Durability durability) {
     // Fields that belong to no file (a record whose file was deleted) have nowhere to go.
     if (currentRecordPath_.isEmpty()) return;
     const store::RecordWrite write =
-        store::WriteRecordFile(currentRecordPath_, recordToStore(), durability);
+        bulk_ ? store::StageRecordFile(*bulk_, currentRecordPath_, recordToStore())
+              : store::WriteRecordFile(currentRecordPath_, recordToStore(),
+                                       platform::text::WritePolicy::InsideFolder(context_.dataRoot),
+                                       durability);
+    if (write.linkRefused)
+        return context_.dialogs.warn(store::RefusedLinkText(currentRecordPath_), kMainCaption);
     if (!write.written) return warnNotSaved(currentRecordPath_);
-    if (durability == Durability::Deferred)
+    // A record's new name lasts at the latest when the editor leaves it; bulk work syncs at its
+    // commit.
+    if (!bulk_ && durability == Durability::Ordered)
         unsyncedPath_ = currentRecordPath_;
     else if (unsyncedPath_ == currentRecordPath_)
         unsyncedPath_.clear();

@@ -37,6 +37,10 @@ class RecordEditing : public QObject {
     void setAutoSave(bool on) { autoSave_ = on; }
     bool autoSaveOn() const { return autoSave_; }
 
+    // While bulk work walks the list, the records it stores wait in `bulk` and take their places
+    // together when it commits; nullptr ends that.
+    void setBulkWrite(platform::text::BulkWrite* bulk) { bulk_ = bulk; }
+
     store::Record recordOnScreen() const;
     void LoadRecord(const QString& path);
     void SaveRecord();
@@ -99,6 +103,7 @@ class RecordEditing : public QObject {
     bool autoSave_ = true;
     // The record file that auto-save wrote without a sync; empty when there is none.
     QString unsyncedPath_;
+    platform::text::BulkWrite* bulk_ = nullptr;
 };
 
 }  // namespace addressbook::window

@@ -71,9 +71,11 @@ QByteArray BitmapFileBytes(const QImage& image) {
     return bytes;
 }
 
-bool WriteBitmapFile(const QString& path, const QImage& image) {
+text::WriteOutcome WriteBitmapFile(const QString& path, const QImage& image,
+                                   const text::WritePolicy& policy) {
     const QByteArray bytes = BitmapFileBytes(image);
-    return !bytes.isEmpty() && text::WriteFileAtomically(path, bytes);
+    if (bytes.isEmpty()) return text::WriteOutcome::Failed;
+    return text::WriteFileAtomically(path, bytes, policy);
 }
 
 }  // namespace platform::pictures

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/text/TextFile.h"
+
 namespace platform::pictures {
 
 // Reads a picture file as the record pictures take it. A name ending in ".png" (in any case)
@@ -26,7 +28,8 @@ QImage SquarePicture(const QImage& image, int side);
 QByteArray BitmapFileBytes(const QImage& image);
 
 // Writes the picture as a 24-bit bitmap file, whole and atomically (the old file stays as it
-// was when the write fails).
-bool WriteBitmapFile(const QString& path, const QImage& image);
+// was when the write fails); a link there is written through only as `policy` allows.
+[[nodiscard]] text::WriteOutcome WriteBitmapFile(const QString& path, const QImage& image,
+                                                 const text::WritePolicy& policy);
 
 }  // namespace platform::pictures

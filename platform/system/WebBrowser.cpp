@@ -83,9 +83,14 @@ QString WebBrowser::DesktopEntryId() {
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                              QStringLiteral("x-scheme-handler/http")});
-    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
-        query.exitCode() != 0)
+    // The answer takes some 50 ms; the wait is long only so that a loaded machine still gets the
+    // browser rather than the fallback.
+    if (!query.waitForFinished(15000)) {
+        query.kill();
+        query.waitForFinished();
         return {};
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
     const QString id = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
     return id.endsWith(QStringLiteral(".desktop")) && !id.contains(u'/') ? id : QString();
 }

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 
 #include "PlainFileRead.h"
 #include "TextLines.h"
@@ -55,8 +57,8 @@ bool SyncFolder(const QString& folder) {
     return synced;
 }
 
-// The file a write to `path` changes: the final target of a symbolic link, else `path`.
-QFileInfo WriteTarget(const QString& path) {
+// The final target of a symbolic link, followed link by link, else `path`.
+QFileInfo FinalTarget(const QString& path) {
     QFileInfo target(path);
     for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
         target = QFileInfo(target.symLinkTarget());
@@ -65,8 +67,22 @@ QFileInfo WriteTarget(const QString& path) {
 
 enum class Naming { Replace, NoReplace };
 
+// Takes the name for a file system that can neither rename without replacing nor link (exFAT,
+// FAT): an exclusive create claims the name, which no other program can then take, and the
+// temporary file replaces the claim.
+CreateOutcome ClaimThenRename(const QByteArray& temporary, const QByteArray& target) {
+    const int claim =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (claim < 0) return errno == EEXIST ? CreateOutcome::NameTaken : CreateOutcome::Failed;
+    ::close(claim);
+    if (std::rename(temporary.constData(), target.constData()) == 0) return CreateOutcome::Created;
+    ::unlink(target.constData());
+    return CreateOutcome::Failed;
+}
+
 // Gives the temporary file the target's name. Without replacing, the name is taken in one step
-// that fails when it exists: renameat2 where the file system has it, else a hard link.
+// that fails when it exists: renameat2 where the file system has it, else a hard link, else an
+// exclusive claim.
 CreateOutcome NameTemporaryFile(const QByteArray& temporary, const QByteArray& target,
                                 Naming naming) {
     if (naming == Naming::Replace)
@@ -77,34 +93,74 @@ CreateOutcome NameTemporaryFile(const QByteArray& temporary, const QByteArray& t
         return CreateOutcome::Created;
     if (errno == EEXIST) return CreateOutcome::NameTaken;
     if (errno != EINVAL && errno != ENOSYS) return CreateOutcome::Failed;
-    if (::link(temporary.constData(), target.constData()) != 0)
-        return errno == EEXIST ? CreateOutcome::NameTaken : CreateOutcome::Failed;
-    ::unlink(temporary.constData());
+    if (::link(temporary.constData(), target.constData()) == 0) {
+        ::unlink(temporary.constData());
+        return CreateOutcome::Created;
+    }
+    if (errno == EEXIST) return CreateOutcome::NameTaken;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return CreateOutcome::Failed;
+    return ClaimThenRename(temporary, target);
+}
+
+enum class TemporarySync { Now, Later };
+
+// Writes `bytes` to a new hidden temporary file in `folder`, synced unless a sync of the whole
+// file system comes later; its name goes to `temporaryName`. A replaced file's permissions are
+// given to it, a new one keeps those of a plain create.
+bool WriteTemporaryFile(const QString& folder, const QByteArray& bytes, const QString& replaced,
+                        TemporarySync sync, QString& temporaryName) {
+    QFile temporary;
+    if (!CreateHiddenTemporaryFile(temporary, folder)) return false;
+    bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
+    if (written && sync == TemporarySync::Now) written = ::fsync(temporary.handle()) == 0;
+    if (written && !replaced.isEmpty() && QFileInfo::exists(replaced))
+        temporary.setPermissions(QFile(replaced).permissions());
+    temporary.close();
+    if (!written) {
+        temporary.remove();
+        return false;
+    }
+    temporaryName = temporary.fileName();
+    return true;
+}
+
+CreateOutcome NameAndSync(const QString& temporary, const QString& target, Durability durability,
+                          Naming naming) {
+    const CreateOutcome outcome =
+        NameTemporaryFile(QFile::encodeName(temporary), QFile::encodeName(target), naming);
+    if (outcome != CreateOutcome::Created) {
+        QFile::remove(temporary);
+        return outcome;
+    }
+    if (durability == Durability::Synced && !SyncFolder(QFileInfo(target).absolutePath()))
+        return CreateOutcome::Failed;
     return CreateOutcome::Created;
 }
 
-CreateOutcome WriteThroughTemporaryFile(const QFileInfo& target, const QByteArray& bytes,
+CreateOutcome WriteThroughTemporaryFile(const QString& target, const QByteArray& bytes,
                                         Durability durability, Naming naming) {
-    QFile temporary;
-    if (!CreateHiddenTemporaryFile(temporary, target.absolutePath())) return CreateOutcome::Failed;
-    bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
-    if (written && durability == Durability::Synced) written = ::fsync(temporary.handle()) == 0;
-    // A replaced file keeps its permissions; a new one has those of a plain create.
-    if (written && naming == Naming::Replace && target.exists())
-        temporary.setPermissions(QFile(target.absoluteFilePath()).permissions());
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
-    const CreateOutcome outcome =
-        written
-            ? NameTemporaryFile(temporaryName, QFile::encodeName(target.absoluteFilePath()), naming)
-            : CreateOutcome::Failed;
-    if (outcome != CreateOutcome::Created) {
-        temporary.remove();
-        return outcome;
-    }
-    if (durability == Durability::Synced && !SyncFolder(target.absolutePath()))
+    QString temporary;
+    if (!WriteTemporaryFile(QFileInfo(target).absolutePath(), bytes,
+                            naming == Naming::Replace ? target : QString(), TemporarySync::Now,
+                            temporary))
         return CreateOutcome::Failed;
-    return CreateOutcome::Created;
+    return NameAndSync(temporary, target, durability, naming);
+}
+
+// Syncs every file system that holds one of the folders, each once.
+bool SyncFileSystemsOf(const QStringList& folders) {
+    std::set<dev_t> synced;
+    bool all = true;
+    for (const QString& folder : folders) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+            all = false;
+            continue;
+        }
+        if (!synced.insert(status.st_dev).second) continue;
+        all = SyncFileSystemOf(folder) && all;
+    }
+    return all;
 }
 
 }  // namespace
@@ -137,27 +193,156 @@ std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count) {
     return SplitLines(DecodeCp932(WithoutByteOrderMark(bytes))).mid(0, count);
 }
 
+WritePolicy WritePolicy::InsideFolder(const QString& folder) {
+    // A folder that cannot be resolved leaves a policy that follows no link at all.
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    return WritePolicy(resolved.isEmpty() ? QStringLiteral("/nonexistent/") : resolved + u'/');
+}
+
+WritePolicy WritePolicy::ChosenByUser() { return WritePolicy(QString()); }
+
+std::optional<QString> WritePolicy::fileToChange(const QString& path) const {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return QFileInfo(path).absoluteFilePath();
+    if (folder_.isEmpty()) return FinalTarget(path).absoluteFilePath();
+    char* resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved) return std::nullopt;
+    const QString target = QFile::decodeName(resolved);
+    std::free(resolved);
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid() || !target.startsWith(folder_))
+        return std::nullopt;
+    return target;
+}
+
 TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines,
-                              Durability durability) {
+                              const WritePolicy& policy, Durability durability) {
     Cp932Encoding encoding = EncodeCp932(JoinLinesCrLf(lines));
     TextFileWrite result;
     result.unmappable = std::move(encoding.unmappable);
-    result.written = WriteFileAtomically(path, encoding.bytes, durability);
+    const WriteOutcome outcome = WriteFileAtomically(path, encoding.bytes, policy, durability);
+    result.written = outcome == WriteOutcome::Written;
+    result.linkRefused = outcome == WriteOutcome::LinkRefused;
     return result;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, Durability durability) {
-    return WriteThroughTemporaryFile(WriteTarget(path), bytes, durability, Naming::Replace) ==
-           CreateOutcome::Created;
+WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                                 const WritePolicy& policy, Durability durability) {
+    const std::optional<QString> target = policy.fileToChange(path);
+    if (!target) return WriteOutcome::LinkRefused;
+    return WriteThroughTemporaryFile(*target, bytes, durability, Naming::Replace) ==
+                   CreateOutcome::Created
+               ? WriteOutcome::Written
+               : WriteOutcome::Failed;
 }
 
 CreateOutcome CreateFileAtomically(const QString& path, const QByteArray& bytes,
                                    Durability durability) {
-    return WriteThroughTemporaryFile(QFileInfo(path), bytes, durability, Naming::NoReplace);
+    return WriteThroughTemporaryFile(QFileInfo(path).absoluteFilePath(), bytes, durability,
+                                     Naming::NoReplace);
+}
+
+bool CreateFixedNameTemporaryFile(const QString& path, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    // Removing a link removes the link, never its target.
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) return false;
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        done += count;
+    }
+    const bool closed = ::close(fd) == 0;
+    if (done == bytes.size() && closed) return true;
+    ::unlink(name.constData());
+    return false;
+}
+
+BulkWrite::BulkWrite(WritePolicy policy) : policy_(std::move(policy)) {}
+
+BulkWrite::~BulkWrite() {
+    for (const Staged& staged : staged_) QFile::remove(staged.temporary);
+}
+
+bool BulkWrite::stage(Staged staged, const QByteArray& bytes) {
+    if (int(staged_.size()) >= kMaxStaged) (void)commit();
+    const QString folder = QFileInfo(staged.target).absolutePath();
+    if (!WriteTemporaryFile(folder, bytes, staged.candidate ? QString() : staged.target,
+                            TemporarySync::Later, staged.temporary))
+        return false;
+    if (!folders_.contains(folder)) folders_.append(folder);
+    // A second write of one file takes the place of the first.
+    if (!staged.candidate) {
+        for (Staged& earlier : staged_) {
+            if (earlier.candidate || earlier.target != staged.target) continue;
+            QFile::remove(earlier.temporary);
+            earlier = std::move(staged);
+            return true;
+        }
+    }
+    staged_.push_back(std::move(staged));
+    return true;
+}
+
+WriteOutcome BulkWrite::replace(const QString& path, const QByteArray& bytes) {
+    const std::optional<QString> target = policy_.fileToChange(path);
+    if (!target) return WriteOutcome::LinkRefused;
+    return stage({QString(), *target, path, {}}, bytes) ? WriteOutcome::Written
+                                                        : WriteOutcome::Failed;
+}
+
+bool BulkWrite::create(const std::function<QString(int)>& candidate, const QByteArray& bytes) {
+    const QString first = candidate(0);
+    return stage({QString(), QFileInfo(first).absoluteFilePath(), first, candidate}, bytes);
+}
+
+bool BulkWrite::staged(const QString& path) const {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const Staged& staged : staged_)
+        if (staged.target == absolute) return true;
+    return false;
+}
+
+bool BulkWrite::commit() {
+    if (staged_.empty()) return true;
+    // Every temporary file's bytes are on the disk before any of them becomes a file.
+    bool done = SyncFileSystemsOf(folders_);
+    for (const Staged& staged : staged_) {
+        CreateOutcome outcome = CreateOutcome::Failed;
+        if (!staged.candidate) {
+            outcome =
+                NameAndSync(staged.temporary, staged.target, Durability::Ordered, Naming::Replace);
+        } else {
+            // Names taken meanwhile are passed over; the attempts end with the names a record
+            // can have.
+            for (int attempt = 0; attempt < 10000; ++attempt) {
+                outcome = NameTemporaryFile(QFile::encodeName(staged.temporary),
+                                            QFile::encodeName(staged.candidate(attempt)),
+                                            Naming::NoReplace);
+                if (outcome != CreateOutcome::NameTaken) break;
+            }
+            if (outcome != CreateOutcome::Created) QFile::remove(staged.temporary);
+        }
+        if (outcome == CreateOutcome::Created)
+            ++committed_;
+        else
+            failed_.append(staged.path);
+        done = done && outcome == CreateOutcome::Created;
+    }
+    staged_.clear();
+    done = SyncFileSystemsOf(folders_) && done;
+    folders_.clear();
+    return done;
 }
 
 bool SyncFile(const QString& path) {
-    const QFileInfo target = WriteTarget(path);
+    const QFileInfo target = FinalTarget(path);
     const int fd =
         ::open(QFile::encodeName(target.absoluteFilePath()).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;

@@ -5,8 +5,11 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stop_token>
+#include <utility>
+#include <vector>
 
 #include "Cp932.h"
 
@@ -37,46 +40,133 @@ class Cp932FileReader {
     QString text_;
 };
 
-// When a write has to be on the disk.
+// When a write has to be on the disk. Either way the new bytes are on the disk before the file
+// takes its name, so that a power loss leaves the old file or the new one, never an empty one.
 enum class Durability {
-    // The system writes it back in its own time; SyncFile or SyncFileSystemOf makes it lasting.
-    Deferred,
-    // Lasting before the call returns: the file is synced before it takes its name and its
-    // folder after, so that a power loss keeps it.
+    // The new name lasts from the system's next write-back of the folder (SyncFile makes it
+    // lasting at once): for a record rewritten on every change.
+    Ordered,
+    // Lasting before the call returns: the folder is synced after the rename too.
     Synced,
 };
 
-struct TextFileWrite {
+// Which symbolic links a write goes through. A link planted where the programs keep their files
+// must not let a write change a file elsewhere.
+class WritePolicy {
+  public:
+    // A link is followed only to a regular file of this user inside `folder` (the data root, or
+    // the work folder for the programs' own files); any other link refuses the write.
+    static WritePolicy InsideFolder(const QString& folder);
+    // A file the user chose in a file dialog: a link there is followed wherever it points.
+    static WritePolicy ChosenByUser();
+
+    // The file a write to `path` changes: `path` itself, or the final target of a link this
+    // policy follows. Nothing for a link it does not follow (a dangling link included).
+    std::optional<QString> fileToChange(const QString& path) const;
+
+  private:
+    explicit WritePolicy(QString folder) : folder_(std::move(folder)) {}
+    QString folder_;  // empty: every link is followed
+};
+
+enum class WriteOutcome { Written, LinkRefused, Failed };
+
+struct [[nodiscard]] TextFileWrite {
     bool written = false;
+    // Nothing was written because the path is a link the policy does not follow.
+    bool linkRefused = false;
     // Characters that were stored as "?".
     QList<UnmappableCharacter> unmappable;
 };
 
 // Writes the lines as code page 932 with CR LF after each line, whole and atomically.
 TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines,
-                              Durability durability = Durability::Deferred);
+                              const WritePolicy& policy,
+                              Durability durability = Durability::Ordered);
 
 // Replaces the file at `path` with `bytes` atomically: the bytes go to a hidden temporary file
-// in the same folder, which then takes the target's name. A crash or a full disk leaves the old
-// file as it was; a failure returns false and removes the temporary file. The temporary name
-// begins with a dot so that folder listings, which skip hidden files, never show it. A symbolic
-// link is written through: its final target gets the bytes and the link stays.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes,
-                         Durability durability = Durability::Deferred);
+// in the same folder, are synced, and the temporary file then takes the target's name. A crash,
+// a power loss or a full disk leaves the old file as it was; a failure removes the temporary
+// file. The temporary name begins with a dot so that folder listings, which skip hidden files,
+// never show it. A symbolic link the policy follows is written through: its final target gets
+// the bytes and the link stays.
+[[nodiscard]] WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                                               const WritePolicy& policy,
+                                               Durability durability = Durability::Ordered);
 
 enum class CreateOutcome { Created, NameTaken, Failed };
 
 // Creates the file at `path` with `bytes` as WriteFileAtomically writes it, but never over an
-// existing file: when something has that name, even one that appeared while the bytes were
-// written, nothing changes and the outcome is NameTaken.
-CreateOutcome CreateFileAtomically(const QString& path, const QByteArray& bytes,
-                                   Durability durability = Durability::Deferred);
+// existing file or link: when something has that name, even one that appeared while the bytes
+// were written, nothing changes and the outcome is NameTaken. Where the file system can neither
+// rename without replacing nor link (exFAT, FAT), the name is claimed by an exclusive create
+// first and the claim then replaced.
+[[nodiscard]] CreateOutcome CreateFileAtomically(const QString& path, const QByteArray& bytes,
+                                                 Durability durability = Durability::Ordered);
 
-// Makes the deferred writes of the file at `path` lasting: the file and its folder are synced.
+// Creates `path` as a new file of this program with `bytes`, never through a link: whatever has
+// the name (a leftover of an earlier run, a planted link) is removed first, and the file is then
+// created exclusively. For fixed-name temporary files that live only within one operation.
+[[nodiscard]] bool CreateFixedNameTemporaryFile(const QString& path, const QByteArray& bytes);
+
+// Writes many files so that a power loss leaves each old or new, at the cost of two syncs for
+// all of them instead of one per file: each file's bytes go to a temporary file first; commit()
+// syncs them at once, gives each temporary file its name and syncs again. Bulk work stages its
+// files and commits before it tells the user it is done; a staged file changes nothing until
+// then. At most kMaxStaged files wait at a time: one more commits those first.
+class BulkWrite {
+  public:
+    static constexpr int kMaxStaged = 1000;
+
+    explicit BulkWrite(WritePolicy policy);
+    // Temporary files not committed are removed.
+    ~BulkWrite();
+    BulkWrite(const BulkWrite&) = delete;
+    BulkWrite& operator=(const BulkWrite&) = delete;
+
+    // Stages the replacement of the file at `path` (a second one for the same path takes the
+    // place of the first).
+    [[nodiscard]] WriteOutcome replace(const QString& path, const QByteArray& bytes);
+
+    // Stages a new file under the name candidate(0), never over an existing one: when that name
+    // is taken at the commit, candidate(1), candidate(2) and so on are tried.
+    [[nodiscard]] bool create(const std::function<QString(int attempt)>& candidate,
+                              const QByteArray& bytes);
+
+    // True when `path` is staged and not yet committed.
+    bool staged(const QString& path) const;
+
+    // Syncs, names and syncs again every staged file. False when a file could not take its
+    // name or a sync failed.
+    [[nodiscard]] bool commit();
+
+    // The paths, as given, that could not take their names at any commit so far; for a created
+    // file its first candidate.
+    const QStringList& failedPaths() const { return failed_; }
+    // The number of files that took their names at the commits so far.
+    int committedCount() const { return committed_; }
+
+  private:
+    struct Staged {
+        QString temporary;
+        QString target;                         // a followed link's target
+        QString path;                           // as the caller gave it
+        std::function<QString(int)> candidate;  // set for a created file
+    };
+    bool stage(Staged staged, const QByteArray& bytes);
+
+    WritePolicy policy_;
+    std::vector<Staged> staged_;
+    QStringList folders_;
+    QStringList failed_;
+    int committed_ = 0;
+};
+
+// Makes the write of the file at `path` lasting: the file and its folder are synced.
 bool SyncFile(const QString& path);
 
-// Makes every deferred write on the file system that holds `path` lasting, in one call: the
-// end of bulk work that wrote many files.
+// Makes every write on the file system that holds `path` lasting, in one call: the end of bulk
+// work that renamed or removed many files.
 bool SyncFileSystemOf(const QString& path);
 
 // A temporary file of the atomic writer is this old at most while its write runs.

@@ -61,13 +61,13 @@ class CsvExportTest : public ConverterTest {
         Record yamada = MakeRecord(QStringLiteral("山田太郎"), QStringLiteral("メモ一行"), {});
         yamada.fields[Record::Address1] = QStringLiteral("東京都千代田区1,2");
         yamada.fields[Record::Company] = QStringLiteral("\"Sunny\" Co");
-        store::WriteRecordFile(groupFolder(0) + QStringLiteral("/■  山田太郎"), yamada);
-        store::WriteRecordFile(
+        EXPECT_TRUE(store::WriteRecordFile(groupFolder(0) + QStringLiteral("/■  山田太郎"), yamada, platform::text::WritePolicy::ChosenByUser()).written);
+        EXPECT_TRUE(store::WriteRecordFile(
             groupFolder(0) + QStringLiteral("/□  佐藤花子"),
             MakeRecord(QStringLiteral("佐藤花子"), QStringLiteral("一行目\r\n二行目"),
-                       QStringLiteral("メモ2")));
-        store::WriteRecordFile(groupFolder(0) + QStringLiteral("/□  鈴木"),
-                               MakeRecord(QStringLiteral("鈴木"), QStringLiteral("上\r\n下"), {}));
+                       QStringLiteral("メモ2")), platform::text::WritePolicy::ChosenByUser()).written);
+        EXPECT_TRUE(store::WriteRecordFile(groupFolder(0) + QStringLiteral("/□  鈴木"),
+                               MakeRecord(QStringLiteral("鈴木"), QStringLiteral("上\r\n下"), {}), platform::text::WritePolicy::ChosenByUser()).written);
         program().groups().RefreshGroupSummary();
     }
 
@@ -250,12 +250,12 @@ TEST_F(CsvExportTest, AnExportImportedAndExportedAgainGivesTheSameFile) {
     mixed.fields[Record::Address1] = QStringLiteral("丸の内1-1, 2F");
     mixed.fields[Record::MailAddress] = QStringLiteral("a,b@example.jp");
     mixed.fields[Record::Data1 + 3] = QStringLiteral("前\t後");
-    store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  丸の内\t商事"), mixed);
-    store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  高木"),
-                           MakeRecord(QStringLiteral("高木"), QStringLiteral("一行,カンマ"), {}));
-    store::WriteRecordFile(
+    EXPECT_TRUE(store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  丸の内\t商事"), mixed, platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  高木"),
+                           MakeRecord(QStringLiteral("高木"), QStringLiteral("一行,カンマ"), {}), platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(
         groupFolder(2) + QStringLiteral("/■  佐藤"),
-        MakeRecord(QStringLiteral("佐藤"), QStringLiteral("\"引用\"\r\n次"), QStringLiteral("二")));
+        MakeRecord(QStringLiteral("佐藤"), QStringLiteral("\"引用\"\r\n次"), QStringLiteral("二")), platform::text::WritePolicy::ChosenByUser()).written);
     form().ComboG->setCurrentIndex(2);
     exportTo(csvPath());
     const QByteArray first = fileBytes(csvPath());

@@ -71,9 +71,9 @@ TEST_F(CsvImportTest, AnExportedGroupComesBackWholeInAnEmptyGroup) {
     second.fields[Record::Memo1] = QStringLiteral("メモ");
     Record third;
     third.fields[Record::Name1] = QStringLiteral("鈴木");
-    store::WriteRecordFile(recordPath(0, QStringLiteral("□  佐藤花子")), first);
-    store::WriteRecordFile(recordPath(0, QStringLiteral("■  山田太郎")), second);
-    store::WriteRecordFile(recordPath(0, QStringLiteral("□  鈴木")), third);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  佐藤花子")), first, platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("■  山田太郎")), second, platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  鈴木")), third, platform::text::WritePolicy::ChosenByUser()).written);
     program().groups().RefreshGroupSummary();
 
     const QString csv = temp.file(QStringLiteral("group0.csv"));

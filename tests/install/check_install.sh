@@ -102,8 +102,8 @@ check_desktop() {
 set -euo pipefail
 work="$1" prefix="$2"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# wait_for CONDITION...: up to 20 seconds
-wait_for() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
+# wait_for CONDITION...: up to 60 seconds (a loaded machine starts programs slowly)
+wait_for() { for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done; return 1; }
 rupina & book=$!
 window=""
 find_window() { window="$(xdotool search --onlyvisible --pid "$book" 2>/dev/null | head -n 1)"; [ -n "$window" ]; }

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     for (int record = 0; record < count; ++record) {
         const QString text = arguments[3] + QString::number(record);
         const store::CreatedRecordFile created = store::CreateNumberedRecordFile(
-            folder, u"佐藤", 0, {text}, platform::text::Durability::Deferred);
+            folder, u"佐藤", 0, {text}, platform::text::Durability::Ordered);
         if (!created.written) return 1;
         std::printf("%s\t%s\n", created.name.toUtf8().constData(), text.toUtf8().constData());
     }

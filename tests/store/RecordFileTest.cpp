@@ -33,7 +33,7 @@ TEST(RecordFile, WritesTheLayoutByteForByteAndReadsItBack) {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("□  山田"));
     const Record record = SampleRecord();
-    ASSERT_TRUE(WriteRecordFile(path, record).written);
+    ASSERT_TRUE(WriteRecordFile(path, record, platform::text::WritePolicy::ChosenByUser()).written);
 
     const QByteArray expected = FileBytes({"f0",
                                            "東京都千代田区1-2#$%&3",
@@ -178,7 +178,7 @@ TEST(RecordFile, AFileWithLfLineEndsReadsAsItsCrLfForm) {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("□  山田"));
     const Record record = SampleRecord();
-    ASSERT_TRUE(WriteRecordFile(path, record).written);
+    ASSERT_TRUE(WriteRecordFile(path, record, platform::text::WritePolicy::ChosenByUser()).written);
     const QByteArray crLf = folder.read(QStringLiteral("□  山田"));
     folder.write(QStringLiteral("□  山田"), QByteArray(crLf).replace("\r\n", "\n"));
     EXPECT_EQ(ReadRecordFile(path), record);

@@ -84,7 +84,7 @@ TEST(RecordName, NewRecordFilesTakeTheNextNameThatNoFileHas) {
     const TempFolder folder;
     const auto create = [&](QStringView name, int number) {
         const CreatedRecordFile created = CreateNumberedRecordFile(
-            folder.path(), name, number, {"x"}, platform::text::Durability::Deferred);
+            folder.path(), name, number, {"x"}, platform::text::Durability::Ordered);
         EXPECT_TRUE(created.written);
         return created.name;
     };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Cross-builds hatori and kibune for Windows with MinGW-w64 and runs their checks under Wine in a
 # fresh, temporary Wine prefix (no display needed).
-# Usage: run-wine-checks.sh <source folder> <build folder for the Windows build>
+# Usage: run-wine-checks.sh <source folder> <build folder for the Windows build> <version>
 set -euo pipefail
 source_dir="$1"
 build_dir="$2"
+suite_version="$3"
 
 for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
@@ -35,3 +36,13 @@ mkdir -p "$checks"
 cp "$build_dir/bin/hatori.exe" "$build_dir/bin/kibune.exe" \
   "$build_dir/tests/windows/helper_checks.exe" "$build_dir/tests/windows/regsvr32.exe" "$checks/"
 wine 'C:\kumohane test\helper_checks.exe'
+
+# The windowless helpers answer --version and refuse an unknown option on their redirected
+# output, as from a command prompt.
+version="$(wine 'C:\kumohane test\hatori.exe' --version)"
+[ "$version" = "hatori Ver. $suite_version" ] ||
+  { echo "hatori.exe --version printed: $version" >&2; exit 1; }
+status=0
+wine 'C:\kumohane test\kibune.exe' --bogus 2>"$scratch/usage.txt" || status=$?
+[ "$status" -eq 2 ] && grep -q "^使い方: kibune " "$scratch/usage.txt" ||
+  { echo "kibune.exe --bogus ended with $status: $(cat "$scratch/usage.txt")" >&2; exit 1; }

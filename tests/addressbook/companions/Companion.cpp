@@ -84,9 +84,12 @@ class Companion {
     void runAction(const QStringList& action) {
         const QString& verb = action[0];
         if (verb == "write" && action.size() == 3) {
-            platform::text::WriteFileAtomically(JoinPath(workFolder_, action[1]),
-                                                QByteArray::fromHex(action[2].toLatin1()));
-            log(action.mid(0, 2));
+            const bool written =
+                platform::text::WriteFileAtomically(
+                    JoinPath(workFolder_, action[1]), QByteArray::fromHex(action[2].toLatin1()),
+                    platform::text::WritePolicy::ChosenByUser()) ==
+                platform::text::WriteOutcome::Written;
+            log(written ? action.mid(0, 2) : QStringList{"not written", action[1]});
         } else if (verb == "start" && action.size() >= 2) {
             const QString program = JoinPath(folder_, platform::system::ProgramFileName(action[1]));
             log({"started", action[1],

@@ -63,8 +63,8 @@ class KeyMessages : public ::testing::Test {
     void TearDown() override { QDir::setCurrent(startFolder_); }
 
     void writeWork(const QString& name, const QStringList& lines) {
-        ASSERT_TRUE(platform::text::WriteFileAtomically(JoinPath(book.workFolder(), name),
-                                                        Cp932Lines(lines)));
+        ASSERT_TRUE((platform::text::WriteFileAtomically(JoinPath(book.workFolder(), name),
+                                                        Cp932Lines(lines), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
     }
     // Runs a stand-in that sends the texts to the address book, one after another, and waits
     // for its end while the address book answers.

@@ -189,7 +189,7 @@ TEST_F(PrintPage, TheAnswerAndTheSortedListFixTheSelection) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.selection.toStdString() + (row.sortedListShown ? " sorted" : ""));
-        ASSERT_TRUE(platform::text::WriteFileAtomically(workFile("RupinaNList.sys"), earlierList));
+        ASSERT_TRUE((platform::text::WriteFileAtomically(workFile("RupinaNList.sys"), earlierList, platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
         book.form().ListNarabi->clear();
         book.form().ListNarabi->addItems({"□  山田", "□  田中"});
         book.form().ListNarabi->setVisible(row.sortedListShown);
@@ -295,8 +295,8 @@ TEST_F(PrintPage, WithoutTheLookupProgramTheFocusStillGoesToThePostalCode) {
 
 TEST_F(PrintPage, TheLookupIconWithAModifierKeyTakesTheLastResultAgain) {
     install(QStringLiteral("orubi"));
-    ASSERT_TRUE(platform::text::WriteFileAtomically(
-        workFile("ynoC.sys"), Cp932Lines({"530-0001", "大阪府大阪市北区梅田"})));
+    ASSERT_TRUE((platform::text::WriteFileAtomically(
+        workFile("ynoC.sys"), Cp932Lines({"530-0001", "大阪府大阪市北区梅田"}), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
     for (Qt::KeyboardModifier modifier :
          {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         book.type(Record::PostalCode, QString());

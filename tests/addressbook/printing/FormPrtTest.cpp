@@ -71,7 +71,7 @@ TEST_F(FormPrtTest, FirstUseSelectsTheDefaultAndRemembersIt) {
 }
 
 TEST_F(FormPrtTest, RememberedPrinterIsSelectedAndACommaEndsTheName) {
-    WritePrinterChoice(choiceFile, "Office");
+    ASSERT_TRUE(WritePrinterChoice(choiceFile, "Office"));
     auto dialog = form(printers);
     whenShown([](FormPrt& form) {
         EXPECT_EQ(form.ComboPrt->currentText(), "Office");
@@ -80,7 +80,7 @@ TEST_F(FormPrtTest, RememberedPrinterIsSelectedAndACommaEndsTheName) {
     EXPECT_TRUE(dialog->ShowPrinterDialog({}));
     EXPECT_EQ(printers.currentPrinterName(), "Office");
 
-    WritePrinterChoice(choiceFile, "  Label,Sheet");
+    ASSERT_TRUE(WritePrinterChoice(choiceFile, "  Label,Sheet"));
     EXPECT_EQ(ReadPrinterChoice(choiceFile), "Label");
     testsupport::FakePrinterSystem fresh{{"Office", "Label,Sheet", "Home"}, "Home"};
     auto next = form(fresh);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <gtest/gtest.h>
+
 #include "addressbook/window/FileListBox.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextLines.h"
@@ -82,7 +84,7 @@ QByteArray AddressBookFixture::dataFile(const QString& relative) const {
 void AddressBookFixture::writeRecord(int group, const QString& fileName,
                                      const store::Record& record) const {
     QDir().mkpath(groupFolder(group));
-    store::WriteRecordFile(recordPath(group, fileName), record);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(group, fileName), record, platform::text::WritePolicy::ChosenByUser()).written);
 }
 
 store::Record AddressBookFixture::readRecord(int group, const QString& fileName) const {

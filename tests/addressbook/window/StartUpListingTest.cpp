@@ -51,8 +51,8 @@ class StartUpListing : public ::testing::Test {
     void writeGroupNamesFile(int group) {
         QStringList lines{QString::number(group)};
         lines += store::DefaultGroupNames(60);
-        ASSERT_TRUE(platform::text::WriteFileAtomically(
-            book.dataRoot() + QStringLiteral("Add_Data/addex.ini"), Cp932Lines(lines)));
+        ASSERT_TRUE((platform::text::WriteFileAtomically(
+            book.dataRoot() + QStringLiteral("Add_Data/addex.ini"), Cp932Lines(lines), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
     }
 
     AddressBookFixture book;
@@ -213,9 +213,9 @@ TEST_F(StartUpListing, TheIncomingRecordOfACompanionStaysOnScreenWhenTheGroupArr
     writeLargeGroup(kLargeGroup);
     ASSERT_EQ(book.launch(), StartUpResult::Running);
     book.close();
-    ASSERT_TRUE(platform::text::WriteFileAtomically(
+    ASSERT_TRUE((platform::text::WriteFileAtomically(
         JoinPath(book.workFolder(), QStringLiteral("add5r.sys")),
-        Cp932Lines({QStringLiteral("x"), QStringLiteral("100-0001"), QStringLiteral("東京都")})));
+        Cp932Lines({QStringLiteral("x"), QStringLiteral("100-0001"), QStringLiteral("東京都")}), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
 
     ASSERT_EQ(book.relaunch({QStringLiteral("kapp5")}), StartUpResult::Running);
     ASSERT_TRUE(book.form().FileG->listing());

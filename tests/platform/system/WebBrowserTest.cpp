@@ -59,12 +59,13 @@ class RegisteredBrowser : public ::testing::Test {
                    "text/html=test-editor.desktop\n");
         temp.write("rupina.htm", "<html></html>");
     }
+    // What the browser was given, once it has written it whole (its last line ends).
     QString opened() const {
-        QDeadlineTimer deadline(10000);
-        while (!QFile::exists(temp.file("bin/browser.opened")) && !deadline.hasExpired())
+        QDeadlineTimer deadline(30000);
+        QByteArray lines;
+        while (!(lines = temp.read("bin/browser.opened")).endsWith('\n') && !deadline.hasExpired())
             QThread::msleep(20);
-        QThread::msleep(50);
-        return QString::fromUtf8(temp.read("bin/browser.opened"));
+        return QString::fromUtf8(lines);
     }
 
     TempFolder temp;
