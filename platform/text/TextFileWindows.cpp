@@ -1,11 +1,6 @@
-#include "platform/text/TextFile.h"
-
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <windows.h>
 
@@ -13,21 +8,12 @@
 #include <mutex>
 #include <set>
 
-#include "platform/text/PlainFileRead.h"
-#include "platform/text/TextLines.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/TextFileSystem.h"
 
 namespace platform::text {
+namespace files {
 namespace {
-
-// The hidden names the writer gives its temporary files: a dot and a random 64-bit number in
-// base 36, 13 digits (earlier versions wrote it without leading zeros, nearly always 12 or 13).
-const QRegularExpression kTemporaryName(QStringLiteral("^\\.[0-9a-z]{11,13}$"));
-
-constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
-
-QByteArrayView WithoutByteOrderMark(QByteArrayView text) {
-    return text.startsWith(kUtf8ByteOrderMark) ? text.sliced(3) : text;
-}
 
 const wchar_t* Wide(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
 
@@ -36,9 +22,7 @@ QString NativePath(const QString& path) { return QDir::toNativeSeparators(path);
 class Handle {
   public:
     explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (isOpen()) CloseHandle(handle_);
-    }
+    ~Handle() { close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
@@ -52,21 +36,39 @@ class Handle {
     HANDLE handle_;
 };
 
-// Files written without a sync since the last sync of their volume: without the rights to flush a
-// whole volume, a program makes them lasting one by one.
-class DeferredFiles {
+// Opens a file or a folder for flushing: FlushFileBuffers needs write access.
+HANDLE OpenForFlush(const QString& path, DWORD flags) {
+    return CreateFileW(Wide(NativePath(path)), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, flags, nullptr);
+}
+
+bool Flush(const QString& path, DWORD flags) {
+    const Handle handle(OpenForFlush(path, flags));
+    return handle.isOpen() && FlushFileBuffers(handle.get());
+}
+
+// Temporary files written without a sync, each synced by the next SyncFileSystemsOf of its
+// folder: flushing a whole volume at once takes an administrator's rights.
+class UnsyncedFiles {
   public:
     void add(const QString& path) {
         const std::lock_guard lock(mutex_);
         files_.insert(path);
     }
-    void remove(const QString& path) {
+    // Takes out the files of the folders.
+    std::set<QString> takeIn(const QStringList& folders) {
         const std::lock_guard lock(mutex_);
-        files_.erase(path);
-    }
-    std::set<QString> take() {
-        const std::lock_guard lock(mutex_);
-        return std::exchange(files_, {});
+        std::set<QString> taken;
+        for (auto file = files_.begin(); file != files_.end();) {
+            if (folders.contains(QFileInfo(*file).absolutePath())) {
+                taken.insert(*file);
+                file = files_.erase(file);
+            } else {
+                ++file;
+            }
+        }
+        return taken;
     }
 
   private:
@@ -74,32 +76,9 @@ class DeferredFiles {
     std::set<QString> files_;
 };
 
-DeferredFiles& Deferred() {
-    static DeferredFiles files;
+UnsyncedFiles& Unsynced() {
+    static UnsyncedFiles files;
     return files;
-}
-
-bool FlushFile(const QString& path) {
-    const Handle file(CreateFileW(Wide(NativePath(path)), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.isOpen() && FlushFileBuffers(file.get());
-}
-
-// Creates a new hidden file under a short random name in `folder`, so that every target name the
-// file system takes leaves room for it; it never takes over an existing file.
-bool CreateHiddenTemporaryFile(const QString& folder, QString& name, HANDLE& handle) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        name =
-            folder + QStringLiteral("/.") +
-            QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, u'0');
-        handle = CreateFileW(Wide(NativePath(name)), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) return true;
-        const DWORD error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return false;
-    }
-    return false;
 }
 
 bool WriteAll(HANDLE file, const QByteArray& bytes) {
@@ -114,8 +93,8 @@ bool WriteAll(HANDLE file, const QByteArray& bytes) {
     return true;
 }
 
-// The file takes the target's attributes: it is hidden only while it is written.
-bool ShowFile(HANDLE file) {
+// The file is hidden only while it is written: the name it takes keeps its attributes.
+bool Unhide(HANDLE file) {
     FILE_BASIC_INFO info{};
     if (!GetFileInformationByHandleEx(file, FileBasicInfo, &info, sizeof info)) return false;
     info.FileAttributes &= ~DWORD(FILE_ATTRIBUTE_HIDDEN);
@@ -123,22 +102,41 @@ bool ShowFile(HANDLE file) {
     return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info);
 }
 
-// The file a write to `path` changes: the final target of a symbolic link, else `path`.
-QFileInfo WriteTarget(const QString& path) {
-    QFileInfo target(path);
-    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
-        target = QFileInfo(target.symLinkTarget());
-    return target;
+}  // namespace
+
+// The folder's permissions apply to a new file, also to one that replaces another.
+bool WriteTemporaryFile(const QString& folder, const QByteArray& bytes, const QString& replaced,
+                        TemporarySync sync, QString& temporaryName) {
+    Q_UNUSED(replaced);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    QString name;
+    for (int attempt = 0; attempt < 8 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        name = NewTemporaryName(folder);
+        handle = CreateFileW(Wide(NativePath(name)), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        const DWORD error = GetLastError();
+        if (handle == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
+            error != ERROR_ALREADY_EXISTS)
+            return false;  // not a clash of names
+    }
+    Handle temporary(handle);
+    if (!temporary.isOpen()) return false;
+    bool written = WriteAll(temporary.get(), bytes);
+    if (written && sync == TemporarySync::Now) written = FlushFileBuffers(temporary.get());
+    written = written && Unhide(temporary.get());
+    temporary.close();
+    if (!written) {
+        DeleteFileW(Wide(NativePath(name)));
+        return false;
+    }
+    if (sync == TemporarySync::Later) Unsynced().add(QFileInfo(name).absoluteFilePath());
+    temporaryName = name;
+    return true;
 }
 
-enum class Naming { Replace, NoReplace };
-
-// Gives the temporary file the target's name in one step; without replacing, the step fails when
-// the name exists in any letter case, as the file system compares names.
-CreateOutcome NameTemporaryFile(const QString& temporary, const QString& target, Naming naming,
-                                Durability durability) {
-    DWORD flags = naming == Naming::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
-    if (durability == Durability::Synced) flags |= MOVEFILE_WRITE_THROUGH;
+// Without replacing, the rename fails on an existing name in any letter case.
+CreateOutcome NameTemporaryFile(const QString& temporary, const QString& target, Naming naming) {
+    const DWORD flags = naming == Naming::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
     if (MoveFileExW(Wide(NativePath(temporary)), Wide(NativePath(target)), flags))
         return CreateOutcome::Created;
     const DWORD error = GetLastError();
@@ -148,115 +146,82 @@ CreateOutcome NameTemporaryFile(const QString& temporary, const QString& target,
     return CreateOutcome::Failed;
 }
 
-CreateOutcome WriteThroughTemporaryFile(const QFileInfo& target, const QByteArray& bytes,
-                                        Durability durability, Naming naming) {
-    QString temporaryName;
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    if (!CreateHiddenTemporaryFile(target.absolutePath(), temporaryName, handle))
-        return CreateOutcome::Failed;
-    Handle temporary(handle);
-    bool written = WriteAll(temporary.get(), bytes);
-    if (written && durability == Durability::Synced) written = FlushFileBuffers(temporary.get());
-    written = written && ShowFile(temporary.get());
-    temporary.close();
-    const QString targetPath = target.absoluteFilePath();
-    const CreateOutcome outcome =
-        written ? NameTemporaryFile(temporaryName, targetPath, naming, durability)
-                : CreateOutcome::Failed;
-    if (outcome != CreateOutcome::Created) {
-        DeleteFileW(Wide(NativePath(temporaryName)));
-        return outcome;
-    }
-    if (durability == Durability::Deferred) Deferred().add(targetPath);
-    return CreateOutcome::Created;
+bool SyncPlainFile(const QString& path) { return Flush(path, FILE_ATTRIBUTE_NORMAL); }
+
+// A folder opens as a handle with backup semantics; flushing it writes its names to the disk.
+bool SyncFolder(const QString& folder) { return Flush(folder, FILE_FLAG_BACKUP_SEMANTICS); }
+
+bool SyncFileSystemsOf(const QStringList& folders) {
+    QStringList absolute;
+    for (const QString& folder : folders) absolute.append(QFileInfo(folder).absoluteFilePath());
+    bool all = true;
+    // A temporary file renamed meanwhile was synced by its rename's caller or is gone.
+    for (const QString& file : Unsynced().takeIn(absolute))
+        if (QFileInfo::exists(file)) all = SyncPlainFile(file) && all;
+    for (const QString& folder : absolute) all = SyncFolder(folder) && all;
+    return all;
 }
 
-}  // namespace
+bool IsSymbolicLink(const QString& path) { return QFileInfo(path).isSymLink(); }
 
-std::optional<QString> ReadCp932Text(const QString& path) {
-    std::optional<QByteArray> bytes = ReadFileWithSystemCalls(path);
-    if (!bytes) return std::nullopt;
-    return DecodeCp932(WithoutByteOrderMark(*bytes));
+std::optional<QString> ResolvedPath(const QString& path) {
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (resolved.isEmpty()) return std::nullopt;
+    return resolved;
 }
 
-std::optional<QStringView> Cp932FileReader::read(const QString& path) {
-    if (!ReadFileWithSystemCalls(path, bytes_)) return std::nullopt;
-    decoder_.decode(WithoutByteOrderMark(bytes_), text_);
-    return QStringView(text_);
+// The user's own files are told apart by their folder here: a link can only lead into the
+// user's data folder to a file, which the caller checks.
+bool IsOwnPlainFile(const QString& path) {
+    const QFileInfo file(path);
+    return file.isFile() && !file.isSymLink();
 }
 
-std::optional<QStringList> ReadCp932Lines(const QString& path) {
-    std::optional<QString> text = ReadCp932Text(path);
-    if (!text) return std::nullopt;
-    return SplitLines(*text);
-}
+}  // namespace files
 
-std::optional<QStringList> ReadFirstCp932Lines(const QString& path, int count) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // A CR is never the second byte of a double-byte character: reading stops once `count`
-    // line ends have come (a file without CR, read with LF line ends, is read whole).
-    QByteArray bytes;
-    while (bytes.count('\r') < count && !file.atEnd()) bytes += file.read(512);
-    return SplitLines(DecodeCp932(WithoutByteOrderMark(bytes))).mid(0, count);
-}
-
-TextFileWrite WriteCp932Lines(const QString& path, const QStringList& lines,
-                              Durability durability) {
-    Cp932Encoding encoding = EncodeCp932(JoinLinesCrLf(lines));
-    TextFileWrite result;
-    result.unmappable = std::move(encoding.unmappable);
-    result.written = WriteFileAtomically(path, encoding.bytes, durability);
-    return result;
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, Durability durability) {
-    return WriteThroughTemporaryFile(WriteTarget(path), bytes, durability, Naming::Replace) ==
-           CreateOutcome::Created;
-}
-
-CreateOutcome CreateFileAtomically(const QString& path, const QByteArray& bytes,
-                                   Durability durability) {
-    return WriteThroughTemporaryFile(QFileInfo(path), bytes, durability, Naming::NoReplace);
-}
-
-bool SyncFile(const QString& path) {
-    const QString target = WriteTarget(path).absoluteFilePath();
-    if (!FlushFile(target)) return false;
-    Deferred().remove(target);
-    return true;
+bool CreateFixedNameTemporaryFile(const QString& path, const QByteArray& bytes) {
+    const QString native = QDir::toNativeSeparators(path);
+    // Deleting a link deletes the link, never its target.
+    if (!DeleteFileW(files::Wide(native)) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    files::Handle file(CreateFileW(files::Wide(native), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.isOpen()) return false;
+    const bool written = files::WriteAll(file.get(), bytes);
+    file.close();
+    if (written) return true;
+    DeleteFileW(files::Wide(native));
+    return false;
 }
 
 bool SyncFileSystemOf(const QString& path) {
-    Q_UNUSED(path);
-    // Flushing a whole volume takes an administrator; each file written since is flushed instead.
-    bool synced = true;
-    for (const QString& file : Deferred().take())
-        if (!FlushFile(file) && QFileInfo::exists(file)) synced = false;
-    return synced;
+    const QFileInfo info(path);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    return files::SyncFileSystemsOf({folder});
 }
 
 void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age,
                                std::stop_token stop) {
     WIN32_FIND_DATAW entry{};
-    const QString pattern = NativePath(folder + QStringLiteral("/.*"));
-    const HANDLE search =
-        FindFirstFileExW(Wide(pattern), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+    const QString pattern = QDir::toNativeSeparators(folder + QStringLiteral("/.*"));
+    const HANDLE search = FindFirstFileExW(files::Wide(pattern), FindExInfoBasic, &entry,
+                                           FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return;
     // FILETIME counts 100 ns from 1601.
     constexpr std::int64_t kTicksPerSecond = 10'000'000;
-    constexpr std::int64_t kEpochDifference = 11'644'473'600;
+    constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
     const std::int64_t before =
-        (QDateTime::currentSecsSinceEpoch() - age.count() + kEpochDifference) * kTicksPerSecond;
+        (QDateTime::currentSecsSinceEpoch() - age.count() + kSecondsFrom1601To1970) *
+        kTicksPerSecond;
     do {
         if (stop.stop_requested()) break;
         const QString name = QString::fromWCharArray(entry.cFileName);
-        if (!kTemporaryName.match(name).hasMatch()) continue;
+        if (!files::IsTemporaryName(name)) continue;
         if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
             continue;
         const std::int64_t written = std::int64_t(entry.ftLastWriteTime.dwHighDateTime) << 32 |
                                      entry.ftLastWriteTime.dwLowDateTime;
-        if (written < before) DeleteFileW(Wide(NativePath(folder + u'/' + name)));
+        if (written < before)
+            DeleteFileW(files::Wide(QDir::toNativeSeparators(folder + u'/' + name)));
     } while (FindNextFileW(search, &entry));
     FindClose(search);
 }
