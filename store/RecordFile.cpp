@@ -113,8 +113,8 @@ RecordWrite StageRecordFile(platform::text::BulkWrite& bulk, const QString& path
 
 QString RefusedLinkText(const QString& path) {
     return QStringLiteral(
-               "次のファイルはデータフォルダーの外を指すリンクのため、書き込みませんで"
-               "した。\r\n%1")
+               "次のファイルはデータフォルダーの外を指すリンクのため、保存もコピーもしません"
+               "でした。\r\n%1")
         .arg(path);
 }
 

@@ -18,6 +18,7 @@
 #include <deque>
 
 #include "platform/system/SystemShell.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::messaging {
 namespace {
@@ -65,6 +66,7 @@ class LocalSocketReceiver final : public MessageReceiver {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             if (!PeerIsThisUser(socket->socketDescriptor())) {
+                qCInfo(trace::messages, "message from another user refused");
                 socket->abort();
                 continue;
             }

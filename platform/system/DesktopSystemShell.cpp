@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/system/WebBrowser.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::system {
 namespace {
@@ -63,14 +64,20 @@ bool DesktopSystemShell::startProgram(const QString& program, const QStringList&
         const QFileInfo beside(JoinPath(workingFolder, program));
         if (beside.isFile() && beside.isExecutable()) executable = beside.absoluteFilePath();
     }
-    return QProcess::startDetached(executable, arguments, workingFolder);
+    const bool started = QProcess::startDetached(executable, arguments, workingFolder);
+    if (!started)
+        qCInfo(trace::programs, "cannot start %ls with %ls in %ls", qUtf16Printable(executable),
+               qUtf16Printable(arguments.join(u' ')), qUtf16Printable(workingFolder));
+    return started;
 }
 
 bool DesktopSystemShell::openWithHandler(const QString& target) {
     if (target.isEmpty()) return false;
     const QUrl url = HandlerUrl(target);
     if (IsHtmlDocument(url) && WebBrowser::Open(url)) return true;
-    return QDesktopServices::openUrl(url);
+    const bool opened = QDesktopServices::openUrl(url);
+    if (!opened) qCInfo(trace::programs, "no handler opened %ls", qUtf16Printable(target));
+    return opened;
 }
 
 }  // namespace platform::system

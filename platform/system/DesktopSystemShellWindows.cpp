@@ -10,6 +10,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "platform/trace/Trace.h"
+
 namespace platform::system {
 namespace {
 
@@ -84,8 +86,11 @@ bool DesktopSystemShell::startProgram(const QString& program, const QStringList&
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.isEmpty() ? nullptr : Wide(folder), &startup, &process))
+                        folder.isEmpty() ? nullptr : Wide(folder), &startup, &process)) {
+        qCInfo(trace::programs, "cannot start %ls in %ls: error %lu", qUtf16Printable(commandLine),
+               qUtf16Printable(workingFolder), GetLastError());
         return false;
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;
@@ -100,6 +105,7 @@ bool DesktopSystemShell::openWithHandler(const QString& target) {
     // The document's own program opens it, in a normal window, and is not waited for.
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, nullptr, Wide(opened), nullptr, nullptr, SW_SHOWNORMAL));
+    if (result <= 32) qCInfo(trace::programs, "no handler opened %ls", qUtf16Printable(target));
     return result > 32;
 }
 

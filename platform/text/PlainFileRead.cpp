@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include "platform/trace/Trace.h"
 
 namespace platform::text {
 
@@ -26,10 +29,18 @@ bool ReadOpenFileToEnd(int descriptor, QByteArray& bytes) {
 bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes) {
     bytes.truncate(0);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        // A missing file is an answer the readers expect; anything else is traced.
+        if (errno != ENOENT)
+            qCInfo(trace::files, "cannot open %ls for reading: %s", qUtf16Printable(path),
+                   std::strerror(errno));
+        return false;
+    }
     // A record file fits in the first read.
     bytes.resize(qMax<qsizetype>(16384, bytes.capacity()));
     const bool read = ReadOpenFileToEnd(fd, bytes);
+    if (!read)
+        qCInfo(trace::files, "cannot read %ls: %s", qUtf16Printable(path), std::strerror(errno));
     ::close(fd);
     if (!read) bytes.truncate(0);
     return read;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/trace/Trace.h"
+
 namespace platform::text {
 namespace {
 
@@ -28,7 +30,14 @@ bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes) {
     const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) {
+        // A missing file is an answer the readers expect; anything else is traced.
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            qCInfo(trace::files, "cannot open %ls for reading: error %lu", qUtf16Printable(path),
+                   error);
+        return false;
+    }
     bool read = false;
     // A folder opens only with backup semantics, so what opened is a file; a device or pipe
     // of that name is refused.
@@ -37,6 +46,8 @@ bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes) {
         bytes.resize(qMax<qsizetype>(16384, bytes.capacity()));
         read = ReadToEnd(file, bytes);
     }
+    if (!read)
+        qCInfo(trace::files, "cannot read %ls: error %lu", qUtf16Printable(path), GetLastError());
     CloseHandle(file);
     if (!read) bytes.truncate(0);
     return read;

@@ -8,6 +8,7 @@
 #include "platform/text/PlainFileRead.h"
 #include "platform/text/TextFileSystem.h"
 #include "platform/text/TextLines.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::text {
 namespace {
@@ -32,12 +33,18 @@ QFileInfo FinalTarget(const QString& path) {
 CreateOutcome NameAndSync(const QString& temporary, const QString& target, Durability durability,
                           Naming naming) {
     const CreateOutcome outcome = files::NameTemporaryFile(temporary, target, naming);
+    if (outcome == CreateOutcome::Failed)
+        qCInfo(trace::files, "cannot give %ls the name %ls: %ls", qUtf16Printable(temporary),
+               qUtf16Printable(target), qUtf16Printable(files::LastErrorText()));
     if (outcome != CreateOutcome::Created) {
         QFile::remove(temporary);
         return outcome;
     }
-    if (durability == Durability::Synced && !files::SyncFolder(QFileInfo(target).absolutePath()))
+    if (durability == Durability::Synced && !files::SyncFolder(QFileInfo(target).absolutePath())) {
+        qCInfo(trace::files, "cannot sync the folder of %ls: %ls", qUtf16Printable(target),
+               qUtf16Printable(files::LastErrorText()));
         return CreateOutcome::Failed;
+    }
     return CreateOutcome::Created;
 }
 
@@ -93,8 +100,11 @@ std::optional<QString> WritePolicy::fileToChange(const QString& path) const {
     if (!files::IsSymbolicLink(path)) return QFileInfo(path).absoluteFilePath();
     if (folder_.isEmpty()) return FinalTarget(path).absoluteFilePath();
     const std::optional<QString> target = files::ResolvedPath(path);
-    if (!target || !files::IsOwnPlainFile(*target) || !target->startsWith(folder_))
+    if (!target || !files::IsOwnPlainFile(*target) || !target->startsWith(folder_)) {
+        qCInfo(trace::files, "write to %ls refused: a link, but not to a file of the user in %ls",
+               qUtf16Printable(path), qUtf16Printable(folder_));
         return std::nullopt;
+    }
     return target;
 }
 

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileSystem.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::text {
 namespace files {
@@ -50,13 +52,19 @@ bool CreateHiddenTemporaryFile(QFile& file, const QString& folder) {
 bool WriteTemporaryFile(const QString& folder, const QByteArray& bytes, const QString& replaced,
                         TemporarySync sync, QString& temporaryName) {
     QFile temporary;
-    if (!CreateHiddenTemporaryFile(temporary, folder)) return false;
+    if (!CreateHiddenTemporaryFile(temporary, folder)) {
+        qCInfo(trace::files, "cannot create a temporary file in %ls: %ls", qUtf16Printable(folder),
+               qUtf16Printable(temporary.errorString()));
+        return false;
+    }
     bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
     if (written && sync == TemporarySync::Now) written = ::fsync(temporary.handle()) == 0;
     if (written && !replaced.isEmpty() && QFileInfo::exists(replaced))
         temporary.setPermissions(QFile(replaced).permissions());
     temporary.close();
     if (!written) {
+        qCInfo(trace::files, "cannot write %ls: %ls", qUtf16Printable(temporary.fileName()),
+               qUtf16Printable(temporary.errorString()));
         temporary.remove();
         return false;
     }
@@ -86,6 +94,8 @@ CreateOutcome NameTemporaryFile(const QString& temporaryPath, const QString& tar
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return CreateOutcome::Failed;
     return ClaimThenRename(temporary, target);
 }
+
+QString LastErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 bool SyncPlainFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);

@@ -33,6 +33,9 @@ bool WriteTemporaryFile(const QString& folder, const QByteArray& bytes, const QS
 // when the name exists (in any letter case where the file system ignores it): NameTaken.
 CreateOutcome NameTemporaryFile(const QString& temporary, const QString& target, Naming naming);
 
+// The system's text for the error of its last call that failed, for the trace.
+QString LastErrorText();
+
 // Makes the bytes of the file lasting.
 bool SyncPlainFile(const QString& path);
 

@@ -10,6 +10,7 @@
 
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileSystem.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::text {
 namespace files {
@@ -115,15 +116,22 @@ bool WriteTemporaryFile(const QString& folder, const QByteArray& bytes, const QS
         handle = CreateFileW(Wide(NativePath(name)), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                              CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
         const DWORD error = GetLastError();
-        if (handle == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
-            error != ERROR_ALREADY_EXISTS)
-            return false;  // not a clash of names
+        if (handle == INVALID_HANDLE_VALUE &&
+            (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS))
+            break;  // not a clash of names
     }
     Handle temporary(handle);
-    if (!temporary.isOpen()) return false;
+    if (!temporary.isOpen()) {
+        qCInfo(trace::files, "cannot create a temporary file in %ls: %ls", qUtf16Printable(folder),
+               qUtf16Printable(LastErrorText()));
+        return false;
+    }
     bool written = WriteAll(temporary.get(), bytes);
     if (written && sync == TemporarySync::Now) written = FlushFileBuffers(temporary.get());
     written = written && Unhide(temporary.get());
+    if (!written)
+        qCInfo(trace::files, "cannot write %ls: %ls", qUtf16Printable(name),
+               qUtf16Printable(LastErrorText()));
     temporary.close();
     if (!written) {
         DeleteFileW(Wide(NativePath(name)));
@@ -144,6 +152,18 @@ CreateOutcome NameTemporaryFile(const QString& temporary, const QString& target,
         (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
         return CreateOutcome::NameTaken;
     return CreateOutcome::Failed;
+}
+
+QString LastErrorText() {
+    const DWORD error = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString message = length ? QString::fromWCharArray(text, int(length)).trimmed()
+                                   : QStringLiteral("error %1").arg(error);
+    LocalFree(text);
+    return message;
 }
 
 bool SyncPlainFile(const QString& path) { return Flush(path, FILE_ATTRIBUTE_NORMAL); }
