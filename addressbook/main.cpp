@@ -9,6 +9,7 @@
 #include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
+#include "platform/system/QtStartEnvironment.h"
 #include "platform/system/SingleInstanceLock.h"
 #include "platform/widgets/QuitWhenShown.h"
 #include "store/Version.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     if (const int status = platform::options::AnswerOptionOfArguments(argc, argv, kProgram);
         status >= 0)
         return status;
+    platform::system::PrepareQtEnvironment();
     QApplication app(argc, argv);
     platform::widgets::QuitWhenFirstShownIfAsked();
     platform::system::InstallJapaneseFontSubstitutions();

@@ -9,6 +9,7 @@
 #include "platform/system/IconTheme.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/system/JapaneseTranslation.h"
+#include "platform/system/QtStartEnvironment.h"
 #include "store/Version.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     if (const int status = platform::options::AnswerOptionOfArguments(argc, argv, kProgram);
         status >= 0)
         return status;
+    platform::system::PrepareQtEnvironment();
     QApplication app(argc, argv);
     platform::system::InstallJapaneseFontSubstitutions();
     platform::system::InstallQtJapaneseTranslation();

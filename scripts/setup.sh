@@ -12,6 +12,7 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho adwaita-icon-theme
   libqt6svg6 # draws the icon theme's toolbar pictures, which it has as SVG only
   qt6-translations-l10n # Qt's own Japanese texts of the standard buttons and dialogs
+  python3 # draws the programs' pictures at build time
   xdg-utils # the desktop's handlers of documents, links and the web browser
 )
 package_packages=(
@@ -24,6 +25,7 @@ test_packages=(
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)
   desktop-file-utils appstream lintian man-db xdotool # checks of the installed suite
+  nsis # the Windows setup program
   e2fsprogs exfat-fuse exfatprogs ntfs-3g fuse3 # the data-folder tests on ext4, exFAT and NTFS images
 )
 

@@ -3,11 +3,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <QPushButton>
+
+#include "addressbook/printing/FormHosei.h"
 #include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrintA4Address.h"
 #include "addressbook/printing/PrintDataSheet.h"
 #include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/PrintRecordList.h"
+#include "addressbook/printing/PrintTestSheet.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/AddressBook.h"
@@ -35,7 +40,12 @@ FormPrintJobs::FormPrintJobs(window::AddressBook& window, SettingsPage& settings
           GivenOrOwn<platform::printing::PrinterPageSurface>(devices.surface, printerSurface_)),
       records_(window),
       batchQuestion_(window.context().dialogs, &window.form()),
-      sheetSetup_(settingsPage, window.context(), printers_) {}
+      sheetSetup_(settingsPage, window.context(), printers_) {
+    QObject::connect(settingsPage.CommandTestPrint, &QPushButton::clicked,
+                     [this] { PrintTestSheet(); });
+    QObject::connect(settingsPage.CommandHosei, &QPushButton::clicked,
+                     [this] { CorrectPosition(); });
+}
 
 FormPrintJobs::~FormPrintJobs() = default;
 
@@ -44,9 +54,10 @@ PrintServices FormPrintJobs::services() {
     if (!printerDialog_) {
         // The choice file lies in the work folder, which start-up fixes.
         const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        printerDialog_ = std::make_unique<FormPrt>(
-            printers_, surface_, context.dialogs,
-            PrinterChoiceFilePath(context.workFolder, executable), &window_.form());
+        printerDialog_ =
+            std::make_unique<FormPrt>(printers_, surface_, context.dialogs,
+                                      PrinterChoiceFilePath(context.workFolder, executable),
+                                      PositionCorrectionsPath(context.workFolder), &window_.form());
     }
     return {surface_, measurer_, context.dialogs, *printerDialog_, window::kMainCaption};
 }
@@ -63,6 +74,21 @@ void FormPrintJobs::PrintA4Address() {
 
 void FormPrintJobs::PrintDataSheet() {
     printing::PrintDataSheet(services(), settingsPage_.printSettings(), records_).run();
+}
+
+void FormPrintJobs::PrintTestSheet() {
+    const PrintSettings settings = settingsPage_.printSettings();
+    const std::optional<LabelSheet> sheet = sheetSetup_.chosenSheet();
+    const QSizeF size = sheet ? QSizeF(sheet->labelWidth, sheet->labelHeight)
+                              : QSizeF(settings.pitchAcross, settings.pitchDown);
+    printing::PrintTestSheet(services(), settings, size).run();
+}
+
+void FormPrintJobs::CorrectPosition() {
+    window::AppContext& context = window_.context();
+    FormHosei form(printers_, PositionCorrectionsPath(context.workFolder), context.dialogs,
+                   &window_.form());
+    context.dialogs.runModal(form);
 }
 
 void FormPrintJobs::PrintRecordList(window::PrintSelection selection) {

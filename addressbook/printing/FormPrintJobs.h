@@ -40,6 +40,9 @@ class FormPrintJobs : public window::PrintJobs {
     void PrintA4Address() override;
     void PrintDataSheet() override;
     void PrintRecordList(window::PrintSelection selection) override;
+    // The settings page's test sheet and position correction of the current printer.
+    void PrintTestSheet();
+    void CorrectPosition();
 
   private:
     PrintServices services();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "platform/printing/PrinterPageSurface.h"
 #include "platform/printing/PrinterProperties.h"
@@ -37,13 +38,14 @@ QFont ListFont() {
 
 FormPrt::FormPrt(platform::printing::PrinterSystem& printers,
                  platform::printing::PageSurface& output, platform::dialogs::Dialogs& dialogs,
-                 QString choiceFilePath, QWidget* parent)
+                 QString choiceFilePath, QString correctionsPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       printers_(printers),
       output_(output),
       dialogs_(dialogs),
-      choiceFilePath_(std::move(choiceFilePath)) {
+      choiceFilePath_(std::move(choiceFilePath)),
+      correctionsPath_(std::move(correctionsPath)) {
     setWindowTitle(kCaption);
     setFixedSize(361, 214);  // 5415 × 3210 twips
     setModal(true);
@@ -78,6 +80,9 @@ FormPrt::FormPrt(platform::printing::PrinterSystem& printers,
         CommandC[i]->setAutoDefault(false);
         CommandC[i]->setGeometry(60, 138 + 15 * i, 20, 15);
     }
+    LabelHosei = new QLabel(this);
+    LabelHosei->setWordWrap(true);
+    LabelHosei->setGeometry(92, 132, 261, 38);
     CommandPreview = new QPushButton(QStringLiteral("プレビュー"), this);
     CommandPreview->setAutoDefault(false);
     CommandPreview->setGeometry(8, 174, 88, 32);
@@ -129,8 +134,14 @@ bool FormPrt::pdfSelected() const {
     return ComboPrt->count() > 0 && ComboPrt->currentIndex() == ComboPrt->count() - 1;
 }
 
+platform::printing::PositionCorrection FormPrt::selectedCorrection() const {
+    return printerSelected() ? ReadPositionCorrection(correctionsPath_, ComboPrt->currentText())
+                             : platform::printing::PositionCorrection{};
+}
+
 void FormPrt::selectionChanged() {
     Command2->setEnabled(printerSelected());
+    LabelHosei->setText(QStringLiteral("位置の補正：") + CorrectionText(selectedCorrection()));
     // Only printers are remembered: saving a PDF is chosen anew for every job.
     if (!loaded_ || !printerSelected()) return;
     if (!WritePrinterChoice(choiceFilePath_, ComboPrt->currentText()))
@@ -148,6 +159,8 @@ bool FormPrt::ShowPrinterDialog(const PrintRendering& preview) {
         for (QPushButton* step : CommandC) step->setEnabled(TextPrt->isEnabled());
     }
     TextPrt->setEnabled(false);
+    // The correction may have changed since the dialog was last shown.
+    selectionChanged();
     preview_ = preview;
     dialogs_.runModal(*this);
     preview_ = nullptr;
@@ -160,6 +173,7 @@ void FormPrt::ClosePrinterDialog(int result) {
         if (ComboPrt->currentText() != printers_.currentPrinterName())
             printers_.setCurrentPrinter(ComboPrt->currentText());
         output_.setOutput({printers_.currentPrinterName(), {}});
+        output_.setCorrection(selectedCorrection());
     }
     done(result == 0 ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -176,6 +190,7 @@ void FormPrt::startJob() {
         if (path.isEmpty()) return;
         if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
         output_.setOutput({{}, path});
+        output_.setCorrection({});
     } else if (!printerSelected()) {
         dialogs_.showMessage(Message{
             QStringLiteral("プリンタが選ばれていないので、印刷できません。\r\nPDFファイルに保存す"
@@ -197,6 +212,7 @@ void FormPrt::showPreview() {
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         platform::printing::PrinterPageSurface surface(*target);
+        surface.setCorrection(selectedCorrection());
         preview_(surface);
         surface.finish();
     });

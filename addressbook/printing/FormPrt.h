@@ -15,7 +15,8 @@ class QPushButton;
 namespace addressbook::printing {
 
 // The printer dialog every print job starts with: the printer list, the printer's set-up, the
-// copies box, the print preview, and the buttons that start or cancel the job. The list ends
+// copies box, the position correction in force for the chosen printer, the print preview, and
+// the buttons that start or cancel the job. The list ends
 // with the entry that saves the job as a PDF file. The dialog is loaded at its first showing
 // and only hidden when it closes, so it keeps its state for the run; the chosen printer becomes
 // the current printer and is remembered in the printer choice file.
@@ -25,7 +26,8 @@ class FormPrt : public QDialog, public PrinterDialog {
   public:
     // `output` is the surface the jobs print on; the dialog points it at the chosen output.
     FormPrt(platform::printing::PrinterSystem& printers, platform::printing::PageSurface& output,
-            platform::dialogs::Dialogs& dialogs, QString choiceFilePath, QWidget* parent = nullptr);
+            platform::dialogs::Dialogs& dialogs, QString choiceFilePath, QString correctionsPath,
+            QWidget* parent = nullptr);
 
     QLabel* LabelPrt[2];
     QComboBox* ComboPrt;
@@ -35,6 +37,8 @@ class FormPrt : public QDialog, public PrinterDialog {
     QPushButton* CommandC[2];
     QPushButton* CommandPrt[2];
     QPushButton* CommandPreview;
+    // The position correction in force for the selected printer.
+    QLabel* LabelHosei;
     // Carries the result: "0" started, "1" cancelled.
     QLabel* LabelBool;
 
@@ -57,11 +61,14 @@ class FormPrt : public QDialog, public PrinterDialog {
     void startJob();
     void showPreview();
     void openProperties();
+    // The correction of the selected printer; none for a PDF file.
+    platform::printing::PositionCorrection selectedCorrection() const;
 
     platform::printing::PrinterSystem& printers_;
     platform::printing::PageSurface& output_;
     platform::dialogs::Dialogs& dialogs_;
     QString choiceFilePath_;
+    QString correctionsPath_;
     bool loaded_ = false;
     bool filling_ = false;
     PrintRendering preview_;

@@ -9,6 +9,11 @@ namespace addressbook::printing {
 
 using platform::printing::PageSurface;
 
+QPointF LabelCorner(const PrintSettings& settings, int row, int column) {
+    return {settings.sheetLeftMargin + (column - 1) * settings.pitchAcross,
+            settings.sheetTopMargin + (row - 1) * settings.pitchDown};
+}
+
 PrintLabelSheet::PrintLabelSheet(const PrintServices& services, const PrintSettings& settings,
                                  PrintRecordSource& records, SheetPosition& position,
                                  LabelBatchQuestion& batchQuestion)
@@ -36,7 +41,10 @@ void PrintLabelSheet::run() {
             batchQuestion_.askLabelBatch(settings_.columns, settings_.rows, checked);
         if (!batch) return;
         auto render = [this, batch](PageSurface& surface) { drawCheckedRecords(surface, *batch); };
-        if (!services_.printerDialog.ShowPrinterDialog(render)) return;
+        auto preview = [this, render](PageSurface& surface) {
+            drawPreview([&] { render(surface); });
+        };
+        if (!services_.printerDialog.ShowPrinterDialog(preview)) return;
         render(services_.surface);
         return;
     }
@@ -55,12 +63,38 @@ void PrintLabelSheet::run() {
     }
     if (position > labelsPerSheet()) position = 0;
     auto render = [this, position](PageSurface& surface) { drawShownRecord(surface, position); };
-    if (!services_.printerDialog.ShowPrinterDialog(render)) return;
+    auto preview = [this, render](PageSurface& surface) { drawPreview([&] { render(surface); }); };
+    if (!services_.printerDialog.ShowPrinterDialog(preview)) return;
     render(services_.surface);
+}
+
+void PrintLabelSheet::drawPreview(const std::function<void()>& draw) {
+    sheetGuide_ = true;
+    draw();
+    sheetGuide_ = false;
+}
+
+// The preview's picture of the sheet: a dotted outline at every label's place, where the sheet
+// has it, not moved by the printer's correction, so that the start position, the copies and the
+// correction show against it.
+void PrintLabelSheet::drawSheetGuide(PageSurface& surface) const {
+    if (!sheetGuide_) return;
+    const platform::printing::PositionCorrection correction = surface.correction();
+    surface.setCorrection({});
+    surface.setLineStyle(platform::printing::LineStyle::Dotted);
+    for (int row = 1; row <= settings_.rows; ++row)
+        for (int column = 1; column <= settings_.columns; ++column) {
+            const QPointF corner = LabelCorner(settings_, row, column);
+            surface.drawBox(corner.x(), corner.y(), corner.x() + settings_.pitchAcross,
+                            corner.y() + settings_.pitchDown);
+        }
+    surface.setLineStyle(platform::printing::LineStyle::Solid);
+    surface.setCorrection(correction);
 }
 
 void PrintLabelSheet::drawShownRecord(PageSurface& surface, int position) {
     setUp(surface);
+    drawSheetGuide(surface);
     const store::Record record = records_.shownRecord();
     const int first = position == 0 ? 1 : position;
     const int last = position == 0 ? labelsPerSheet() : position;
@@ -78,6 +112,7 @@ void PrintLabelSheet::drawCheckedRecords(PageSurface& surface, const LabelBatch&
     const int start = std::clamp(batch.start, 1, std::max(1, labelsPerSheet()));
     const int columns = std::max(1, settings_.columns);
     position_ = {(start - 1) / columns + 1, (start - 1) % columns};
+    drawSheetGuide(surface);
     records_.forEachCheckedRecord(PrintList::Visible, [&](const store::Record& record) {
         for (int copy = 0; copy < batch.copies; ++copy) DrawLabel(surface, record, true);
     });
@@ -90,13 +125,15 @@ void PrintLabelSheet::DrawLabel(PageSurface& surface, const store::Record& recor
             position_.column = 1;
             if (++position_.row > settings_.rows) {
                 surface.newPage();
+                drawSheetGuide(surface);
                 position_ = {1, 1};
             }
         }
     }
+    const QPointF corner = LabelCorner(settings_, position_.row, position_.column);
     AddressBlockLayout layout;
-    layout.left = settings_.sheetLeftMargin + (position_.column - 1) * settings_.pitchAcross + 5;
-    const double top = settings_.sheetTopMargin + (position_.row - 1) * settings_.pitchDown + 5;
+    layout.left = corner.x() + 5;
+    const double top = corner.y() + 5;
     const double lineStep = settings_.pitchDown / 8;
     for (int k = 0; k < int(layout.lineTops.size()); ++k) layout.lineTops[k] = top + k * lineStep;
     layout.widthLimit = settings_.pitchAcross - 15;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPointF>
+
+#include <functional>
+
 #include "addressbook/printing/AddressBlock.h"
 #include "addressbook/printing/LabelBatch.h"
 #include "addressbook/printing/PrintJob.h"
@@ -10,6 +14,10 @@
 namespace addressbook::printing {
 
 using window::SheetPosition;
+
+// The top left corner of the label in `row` and `column` (from 1) of the settings' sheet, in
+// millimetres from the printable area's corner.
+QPointF LabelCorner(const PrintSettings& settings, int row, int column);
 
 // Prints address labels on a sheet of labels: for the record on screen, at the position the
 // user gives (0 fills the sheet), otherwise the labels of every checked record, as many as the
@@ -31,6 +39,9 @@ class PrintLabelSheet {
     void drawShownRecord(platform::printing::PageSurface& surface, int position);
     void drawCheckedRecords(platform::printing::PageSurface& surface, const LabelBatch& batch);
     void setUp(platform::printing::PageSurface& surface) const;
+    // Draws `draw` for the print preview: every sheet also shows its labels' places.
+    void drawPreview(const std::function<void()>& draw);
+    void drawSheetGuide(platform::printing::PageSurface& surface) const;
     int labelsPerSheet() const;
 
     PrintServices services_;
@@ -38,6 +49,7 @@ class PrintLabelSheet {
     PrintRecordSource& records_;
     SheetPosition& position_;
     LabelBatchQuestion& batchQuestion_;
+    bool sheetGuide_ = false;
 };
 
 }  // namespace addressbook::printing

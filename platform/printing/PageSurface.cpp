@@ -4,7 +4,7 @@ namespace platform::printing {
 
 void PageSurface::printText(const QString& text, LineEnd end) {
     if (!text.isEmpty()) {
-        drawTextAt(x_, y_, text);
+        drawTextAt(x_ + correction_.across, y_ + correction_.down, text);
         beginOutput();
     }
     if (end == LineEnd::EndLine) {
@@ -20,13 +20,15 @@ void PageSurface::printEmptyLine() {
 }
 
 void PageSurface::drawRule(double x1, double y1, double x2, double y2) {
-    drawLineAt(x1, y1, x2, y2);
+    const double dx = correction_.across, dy = correction_.down;
+    drawLineAt(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
     beginOutput();
     setPosition(x2, y2);
 }
 
 void PageSurface::drawBox(double x1, double y1, double x2, double y2) {
-    drawBoxAt(x1, y1, x2, y2);
+    const double dx = correction_.across, dy = correction_.down;
+    drawBoxAt(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
     beginOutput();
     setPosition(x2, y2);
 }

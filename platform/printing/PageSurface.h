@@ -16,6 +16,17 @@ struct PrintOutput {
     friend bool operator==(const PrintOutput&, const PrintOutput&) = default;
 };
 
+// How far a printer's output is to be moved, in millimetres: `across` to the right, `down`
+// downwards (negative values move left and up). It corrects a printer that feeds its paper a
+// little off.
+struct PositionCorrection {
+    double across = 0;
+    double down = 0;
+
+    bool isNone() const { return across == 0 && down == 0; }
+    friend bool operator==(const PositionCorrection&, const PositionCorrection&) = default;
+};
+
 // The page of a print job, measured in millimetres from the top left corner of the printable
 // area. It keeps a print position, a font name, a size in points and a line style. Text is
 // drawn with its top left corner at the print position; ending the line moves down by the line
@@ -49,6 +60,11 @@ class PageSurface {
     // Height of one line in the current font.
     double lineHeight() const { return fontLineHeight(); }
 
+    // Everything drawn from now on lands this much off the positions the jobs give; the print
+    // position itself is not moved, so the jobs' layout stays as it is.
+    void setCorrection(const PositionCorrection& correction) { correction_ = correction; }
+    const PositionCorrection& correction() const { return correction_; }
+
     void printText(const QString& text, LineEnd end);
     // Moves down by one line height; x returns to 0.
     void printEmptyLine();
@@ -80,6 +96,7 @@ class PageSurface {
     QString fontName_;
     double fontSize_ = 10;
     LineStyle lineStyle_ = LineStyle::Solid;
+    PositionCorrection correction_;
     bool jobHasOutput_ = false;
 };
 

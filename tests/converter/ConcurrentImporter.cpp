@@ -4,42 +4,14 @@
 // row's own text, so that the caller can find every record afterwards.
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 
 #include <cstdio>
 
 #include "converter/ActionIcon.h"
 #include "converter/Converter.h"
 #include "converter/Form1.h"
-#include "platform/dialogs/Dialogs.h"
+#include "tests/support/AnsweringDialogs.h"
 #include "tests/support/FakeSystemShell.h"
-
-namespace {
-
-using platform::dialogs::Answer;
-
-// Starts the import and declines every overwrite.
-class DecliningDialogs : public platform::dialogs::Dialogs {
-  public:
-    Answer showMessage(const platform::dialogs::Message& message) override {
-        if (message.buttons == platform::dialogs::MessageButtons::Ok) return Answer::Ok;
-        return message.title == QStringLiteral("インポート") ? Answer::Yes : Answer::No;
-    }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString chooseFileToOpen(const QString&, const QString&,
-                             const QList<platform::dialogs::FileFilter>&) override {
-        return QString();
-    }
-    QString chooseFileToSave(const QString&, const QString&,
-                             const QList<platform::dialogs::FileFilter>&) override {
-        return QString();
-    }
-    int runModal(QDialog&) override { return QDialog::Rejected; }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -47,7 +19,12 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4) return 2;
     testsupport::FakeSystemShell shell(arguments[1]);
-    DecliningDialogs dialogs;
+    // Starts the import and declines every overwrite.
+    testsupport::AnsweringDialogs dialogs(
+        [](const testsupport::AnsweringDialogs::Message& message) {
+            using Answer = testsupport::AnsweringDialogs::Answer;
+            return message.title == QStringLiteral("インポート") ? Answer::Yes : Answer::No;
+        });
     converter::Converter program(shell, dialogs, *QGuiApplication::clipboard());
     if (!program.start().isEmpty()) return 1;
     QString rows;

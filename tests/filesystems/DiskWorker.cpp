@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,30 +19,11 @@
 #include "converter/Form1.h"
 #include "store/Record.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/AnsweringDialogs.h"
 
 namespace {
 
 using platform::dialogs::Answer;
-
-// Says Yes to every question: to starting the import and to the bulk copy.
-class AgreeingDialogs : public platform::dialogs::Dialogs {
-  public:
-    Answer showMessage(const platform::dialogs::Message& message) override {
-        return message.buttons == platform::dialogs::MessageButtons::Ok ? Answer::Ok : Answer::Yes;
-    }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString chooseFileToOpen(const QString&, const QString&,
-                             const QList<platform::dialogs::FileFilter>&) override {
-        return QString();
-    }
-    QString chooseFileToSave(const QString&, const QString&,
-                             const QList<platform::dialogs::FileFilter>&) override {
-        return QString();
-    }
-    int runModal(QDialog&) override { return QDialog::Rejected; }
-};
 
 [[noreturn]] void WaitToBeKilled() {
     for (;;) QThread::sleep(60);
@@ -64,7 +44,9 @@ int Edit(const QString& dataRoot, const QString& readyFile) {
 int Import(const QString& dataRoot, int rows) {
     testsupport::FakeSystemShell shell(dataRoot + QStringLiteral("../converter"));
     shell.drive = dataRoot;
-    AgreeingDialogs dialogs;
+    // Yes to starting the import.
+    testsupport::AnsweringDialogs dialogs(
+        [](const testsupport::AnsweringDialogs::Message&) { return Answer::Yes; });
     converter::Converter program(shell, dialogs, *QGuiApplication::clipboard());
     if (!program.start().isEmpty()) return 1;
     QString text;

@@ -7,14 +7,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 #include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/groups/HonorificTitles.h"
@@ -132,13 +129,7 @@ TEST_F(PlantedLinks, APictureIsNeverWrittenThroughALinkToOutside) {
           outside.file(QStringLiteral("passwd")));
     book.select(kYamada);
 
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(picture)});
-    QWidget* frame = book.form().PictureUser;
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame, &enter);
-    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame, &dropped);
+    book.dropOnPicture(picture);
 
     EXPECT_EQ(book.lastMessage(), refused(store::PicturePath(book.dataRoot(), 0, kYamada)));
     expectOutsideUntouched();

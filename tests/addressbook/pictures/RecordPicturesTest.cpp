@@ -2,15 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/pictures/RecordPictures.h"
@@ -84,15 +80,7 @@ class RecordPicturesTest : public ::testing::Test {
         pictures->mImage[0]->trigger();
     }
 
-    void drop(const QString& path) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QWidget* frame = book.form().PictureUser;
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frame, &enter);
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frame, &dropped);
-    }
+    void drop(const QString& path) { book.dropOnPicture(path); }
 
     void rightPressOnFrame() {
         QWidget* frame = book.form().PictureUser;

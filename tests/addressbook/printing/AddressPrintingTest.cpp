@@ -6,6 +6,7 @@
 
 using namespace addressbook::printing;
 using platform::dialogs::MessageIcon;
+using platform::printing::LineStyle;
 using store::Record;
 using testsupport::MakeRecord;
 using Text = testsupport::RecordingPageSurface::Text;
@@ -213,6 +214,38 @@ TEST_F(LabelSheetTest, BatchBeginsAtItsStartPositionAndRepeatsEachRecord) {
     PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     EXPECT_TRUE(surface.jobs().isEmpty());
     EXPECT_EQ(printerDialog.shown, 2);
+}
+
+// The preview shows the sheet's label places as dotted outlines, where the sheet has them, and
+// the labels where the start position, the copies and the printer's correction put them.
+TEST_F(LabelSheetTest, PreviewShowsTheSheetBehindTheBatchAndTheCorrection) {
+    records.selection = "1";
+    for (int i = 0; i < 7; ++i)
+        records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
+    testsupport::RecordingPageSurface preview;
+    preview.setCorrection({1.5, -0.8});
+    printerDialog.preview = &preview;
+    batchQuestion.answer = LabelBatch{11, 1};
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+
+    QList<testsupport::RecordingPageSurface::Line> guide;
+    for (const auto& line : preview.lines())
+        if (line.box && line.style == LineStyle::Dotted) guide.append(line);
+    ASSERT_EQ(guide.size(), 24);
+    EXPECT_EQ(guide[12].page, 1);
+    EXPECT_NEAR(guide[2].x1, 20.3, kTolerance);
+    EXPECT_NEAR(guide[2].y1, 20.3 + 42.3, kTolerance);
+    EXPECT_NEAR(guide[2].x2, 20.3 + 87.6, kTolerance);
+    QList<Text> postal;
+    for (const Text& text : preview.texts())
+        if (text.text.startsWith(QStringLiteral("〒"))) postal.append(text);
+    ASSERT_EQ(postal.size(), 7);
+    EXPECT_NEAR(postal[0].x, 25.3 + 1.5, kTolerance);
+    EXPECT_NEAR(postal[0].y, 25.3 + 5 * 42.3 - 0.8, kTolerance);
+    EXPECT_EQ(postal[2].page, 1);
+    // What prints has no outlines.
+    EXPECT_TRUE(surface.lines().isEmpty());
+    EXPECT_EQ(labels().size(), 7);
 }
 
 TEST_F(LabelSheetTest, ShownSortedListGivesTheOrderAndTheMarks) {

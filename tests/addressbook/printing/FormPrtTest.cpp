@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "tests/addressbook/printing/PrintJobFixture.h"
@@ -32,7 +33,8 @@ class FormPrtTest : public testsupport::PrintJobTest {
     QString choiceFile = PrinterChoiceFilePath(temp.path(), "rupina.exe");
 
     std::unique_ptr<FormPrt> form(platform::printing::PrinterSystem& system) {
-        return std::make_unique<FormPrt>(system, surface, dialogs, choiceFile);
+        return std::make_unique<FormPrt>(system, surface, dialogs, choiceFile,
+                                         PositionCorrectionsPath(temp.path()));
     }
     // The next showing: `act` works the dialog; the result is read from LabelBool.
     void whenShown(std::function<void(FormPrt&)> act) {

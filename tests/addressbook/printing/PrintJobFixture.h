@@ -45,8 +45,11 @@ class FakePrinterDialog : public addressbook::printing::PrinterDialog {
   public:
     bool goOn = true;
     int shown = 0;
-    bool ShowPrinterDialog(const addressbook::printing::PrintRendering&) override {
+    // When set, every showing draws the job's preview on it.
+    platform::printing::PageSurface* preview = nullptr;
+    bool ShowPrinterDialog(const addressbook::printing::PrintRendering& rendering) override {
         ++shown;
+        if (preview) rendering(*preview);
         return goOn;
     }
 };

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "addressbook/printing/FormHosei.h"
 #include "addressbook/printing/FormLabelBatch.h"
 #include "addressbook/printing/FormPrt.h"
 #include "addressbook/printing/FormUserSheet.h"
@@ -31,6 +32,7 @@
 #include "tests/support/PdfWords.h"
 
 using addressbook::StartUpResult;
+using addressbook::printing::FormHosei;
 using addressbook::printing::FormLabelBatch;
 using addressbook::printing::FormPrt;
 using addressbook::printing::FormUserSheet;
@@ -612,6 +614,134 @@ TEST_F(PrintJobsTest, ChosenSheetLandsOnThePaperOfTwoDifferentPrinters) {
             EXPECT_NEAR(postal[label].top, 5 + label / 2 * 99, 0.2) << label;
         }
     }
+}
+
+TEST_F(PrintJobsTest, TestSheetOutlinesAndNumbersEveryLabelOfTheChosenSheet) {
+    book.shell.program = QStringLiteral(SUITE_PROGRAM_FOLDER);
+    start();
+    whenSheetListShown(QStringLiteral("ELM006"));
+    page().CommandYoushi->click();
+    whenDialogShown();
+    page().CommandTestPrint->click();
+
+    // ELM006: 2 x 5 labels of 86.4 x 50.8 mm from 18.6 mm across and 21.2 mm down.
+    ASSERT_EQ(book.surface.jobs().size(), 1);
+    QList<testsupport::RecordingPageSurface::Line> boxes, crosses;
+    for (const auto& line : book.surface.lines()) (line.box ? boxes : crosses).append(line);
+    ASSERT_EQ(boxes.size(), 10);
+    EXPECT_EQ(crosses.size(), 20);
+    for (int label = 0; label < 10; ++label) {
+        SCOPED_TRACE(label);
+        const double left = 18.6 + label % 2 * 86.4, top = 21.2 + label / 2 * 50.8;
+        EXPECT_NEAR(boxes[label].x1, left, kTolerance);
+        EXPECT_NEAR(boxes[label].y1, top, kTolerance);
+        EXPECT_NEAR(boxes[label].x2, left + 86.4, kTolerance);
+        EXPECT_NEAR(boxes[label].y2, top + 50.8, kTolerance);
+        const Text number = book.surface.text(QString::number(label + 1));
+        EXPECT_NEAR(number.x, left + 1.2, kTolerance);
+        EXPECT_NEAR(number.y, top + 1.2, kTolerance);
+        // The cross is centred on the corner.
+        EXPECT_NEAR((crosses[2 * label].x1 + crosses[2 * label].x2) / 2, left, kTolerance);
+        EXPECT_NEAR(crosses[2 * label + 1].x1, left, kTolerance);
+        EXPECT_NEAR((crosses[2 * label + 1].y1 + crosses[2 * label + 1].y2) / 2, top, kTolerance);
+    }
+    EXPECT_EQ(book.surface.textStrings().last(), QStringLiteral("テスト印刷　位置の補正：なし"));
+}
+
+TEST_F(PrintJobsTest, TestSheetPdfHoldsEveryNumberAtItsLabelsCorner) {
+    book.printDevices.surface = nullptr;
+    start();
+    page().TextLSuu[1]->setText("3");
+    const QString pdf = book.temp.file(QStringLiteral("テスト印刷.pdf"));
+    whenDialogShown([](FormPrt& dialog) {
+        dialog.ComboPrt->setCurrentIndex(dialog.ComboPrt->findText(FormPrt::kPdfEntry));
+        dialog.CommandPrt[0]->click();
+    });
+    book.dialogs.chooseFile(pdf);
+    page().CommandTestPrint->click();
+
+    const auto words = testsupport::ReadPdfWords(pdf);
+    if (!words) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+    QPrinter reference(QPrinter::HighResolution);
+    reference.setOutputFormat(QPrinter::PdfFormat);
+    const QPointF corner = reference.pageRect(QPrinter::Millimeter).topLeft();
+    QStringList texts;
+    for (const auto& word : *words) texts.append(word.text);
+    for (int label = 1; label <= 6; ++label) {
+        SCOPED_TRACE(label);
+        const qsizetype at = texts.indexOf(QString::number(label));
+        ASSERT_GE(at, 0);
+        EXPECT_NEAR((*words)[at].left, corner.x() + 20.3 + (label - 1) % 2 * 87.6 + 1.2, 0.2);
+        EXPECT_NEAR((*words)[at].top, corner.y() + 20.3 + (label - 1) / 2 * 42.3 + 1.2, 0.2);
+    }
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("テスト印刷"));
+    }));
+}
+
+// A correction of 1.5 mm across and 0.8 mm up for one printer moves every job on that printer
+// by exactly that, and no job on another printer; it is kept for the next run.
+TEST_F(PrintJobsTest, CorrectionOfOnePrinterMovesEveryJobOnItAndOnlyThere) {
+    writeRecords(1);
+    start();
+    book.dialogs.handleModal([](QDialog& dialog) {
+        auto& form = dynamic_cast<FormHosei&>(dialog);
+        EXPECT_EQ(form.ComboPrt->currentText(), "Home");
+        EXPECT_EQ(form.LabelNow->text(), QStringLiteral("今の補正：なし"));
+        // The test sheet's crosses lay 1.5 mm left of the corners and 0.8 mm below them.
+        form.ComboDirection[0]->setCurrentIndex(1);
+        form.TextHosei[0]->setValue(1.5);
+        form.ComboDirection[1]->setCurrentIndex(0);
+        form.TextHosei[1]->setValue(0.8);
+        EXPECT_TRUE(
+            form.LabelResult->text().endsWith(QStringLiteral("補正：右へ 1.5 mm・上へ 0.8 mm")));
+        form.CommandHosei[0]->click();
+        return dialog.result();
+    });
+    page().CommandHosei->click();
+    book.close();
+    ASSERT_EQ(book.restart(), StartUpResult::Running);
+    book.select(QStringLiteral("■  名前00"));
+
+    // Where each job prints its first text of interest, on each printer.
+    QMap<QString, QList<QPointF>> places;
+    for (const QString printer : {"Home", "Office"}) {
+        auto choose = [printer](FormPrt& dialog) {
+            dialog.ComboPrt->setCurrentIndex(dialog.ComboPrt->findText(printer));
+            EXPECT_EQ(dialog.LabelHosei->text(),
+                      printer == "Home" ? QStringLiteral("位置の補正：右へ 1.5 mm・上へ 0.8 mm")
+                                        : QStringLiteral("位置の補正：なし"));
+            dialog.CommandPrt[0]->click();
+        };
+        book.surface.clear();
+        book.dialogs.type("1");
+        whenDialogShown(choose);
+        jobs().PrintLabelSheet();
+        whenDialogShown(choose);
+        jobs().PrintA4Address();
+        whenDialogShown(choose);
+        jobs().PrintDataSheet();
+        whenDialogShown(choose);
+        jobs().PrintRecordList(PrintSelection::CheckedRecords);
+        ASSERT_EQ(book.surface.jobs().size(), 4);
+        const QString firsts[] = {QStringLiteral("〒100-0001"), QStringLiteral("〒100-0001"),
+                                  QStringLiteral("住　　　所"), QStringLiteral("名前00 様")};
+        for (int job = 0; job < 4; ++job)
+            for (const Text& text : book.surface.texts())
+                if (text.job == job && text.text == firsts[job]) {
+                    places[printer].append({text.x, text.y});
+                    break;
+                }
+    }
+    ASSERT_EQ(places["Home"].size(), 4);
+    ASSERT_EQ(places["Office"].size(), 4);
+    for (int job = 0; job < 4; ++job) {
+        SCOPED_TRACE(job);
+        EXPECT_NEAR(places["Home"][job].x() - places["Office"][job].x(), 1.5, 1e-9);
+        EXPECT_NEAR(places["Home"][job].y() - places["Office"][job].y(), -0.8, 1e-9);
+    }
+    EXPECT_NEAR(places["Office"][0].x(), 25.3, kTolerance);
+    EXPECT_TRUE(book.dialogs.allAnswersUsed());
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +87,19 @@ QByteArray AddressBookFixture::dataFile(const QString& relative) const {
 void AddressBookFixture::writeRecord(int group, const QString& fileName,
                                      const store::Record& record) const {
     QDir().mkpath(groupFolder(group));
-    EXPECT_TRUE(store::WriteRecordFile(recordPath(group, fileName), record, platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(group, fileName), record,
+                                       platform::text::WritePolicy::ChosenByUser())
+                    .written);
+}
+
+void AddressBookFixture::dropOnPicture(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QWidget* frame = form().PictureUser;
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &dropped);
 }
 
 store::Record AddressBookFixture::readRecord(int group, const QString& fileName) const {

@@ -79,6 +79,8 @@ class AddressBookFixture {
     void selectGroup(int group);
     void select(const QString& entry);
     void type(int field, const QString& text);
+    // Drags the file from outside onto the record's picture frame and drops it there.
+    void dropOnPicture(const QString& path);
     QString field(int field) const;
     QStringList listEntries() const;
     // The entries of the sorted list, in the order shown.

@@ -58,6 +58,28 @@ TEST_F(PageSurfaceTest, PrintPositionFollowsTextLinesRulesAndPages) {
     EXPECT_TRUE(surface.lines()[1].box);
 }
 
+TEST_F(PageSurfaceTest, CorrectionMovesWhatIsDrawnButNotThePrintPosition) {
+    testsupport::RecordingPageSurface surface;
+    surface.setFontName(kFont);
+    surface.setCorrection({1.5, -0.8});
+    surface.setPosition(10, 20);
+    surface.printText(QStringLiteral("宛名"), LineEnd::StayOnLine);
+    EXPECT_NEAR(surface.x(), 10 + measurer.measure(QStringLiteral("宛名"), kFont, 10).width, 1e-9);
+    EXPECT_EQ(surface.y(), 20);
+    surface.drawBox(1, 2, 3, 4);
+    EXPECT_EQ(surface.x(), 3);
+    EXPECT_EQ(surface.y(), 4);
+    surface.drawRule(5, 6, 7, 6);
+    ASSERT_EQ(surface.texts().size(), 1);
+    EXPECT_NEAR(surface.texts()[0].x, 11.5, 1e-9);
+    EXPECT_NEAR(surface.texts()[0].y, 19.2, 1e-9);
+    ASSERT_EQ(surface.lines().size(), 2);
+    EXPECT_NEAR(surface.lines()[0].x1, 2.5, 1e-9);
+    EXPECT_NEAR(surface.lines()[0].y2, 3.2, 1e-9);
+    EXPECT_NEAR(surface.lines()[1].x2, 8.5, 1e-9);
+    EXPECT_NEAR(surface.lines()[1].y1, 5.2, 1e-9);
+}
+
 TEST_F(PageSurfaceTest, MeasuringTakesTheWidestLineAndAllLines) {
     const TextSize one = measurer.measure(QStringLiteral("あいう"), kFont, 10);
     const TextSize two = measurer.measure(QStringLiteral("あ\r\nあいう"), kFont, 10);

@@ -38,6 +38,45 @@ TEST(ProgramIcon, TheThemesSymbolicIconsAreDrawn) {
     }
 }
 
+// Where the system's theme has no picture of a name (Windows has no theme at all), the
+// programs' own pictures stand in: every toolbar and page picture the programs name.
+TEST(ProgramIcon, TheProgramsOwnPicturesStandInWhereTheThemeHasNone) {
+    platform::system::UseIconTheme();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    for (const char* name : {"checkbox-checked-symbolic",
+                             "edit-delete-symbolic",
+                             "view-sort-ascending-symbolic",
+                             "mail-send-symbolic",
+                             "document-print-symbolic",
+                             "edit-clear-all-symbolic",
+                             "edit-copy-symbolic",
+                             "document-save-symbolic",
+                             "go-home-symbolic",
+                             "help-browser-symbolic",
+                             "preferences-system-symbolic",
+                             "edit-find-symbolic",
+                             "folder-symbolic",
+                             "mail-unread-symbolic",
+                             "web-browser-symbolic",
+                             "window-close-symbolic",
+                             "x-office-calendar-symbolic",
+                             "go-previous-symbolic",
+                             "system-run-symbolic",
+                             "document-send-symbolic",
+                             "go-previous",
+                             "help-contents",
+                             "document-save",
+                             "x-office-spreadsheet",
+                             "document-open",
+                             "x-office-address-book"}) {
+        const QIcon icon = QIcon::fromTheme(QString::fromUtf8(name));
+        EXPECT_FALSE(icon.pixmap(24, 24).isNull()) << name;
+        EXPECT_FALSE(icon.pixmap(48, 48).isNull()) << name;
+    }
+    QIcon::setThemeName(theme);
+}
+
 // The entries that start the programs of the build tree from a desktop's application menu, in
 // the build's program folder beside the programs.
 TEST(ProgramIcon, TheProgramFolderHoldsADesktopEntryForEachWindowProgram) {
