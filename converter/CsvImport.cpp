@@ -1,6 +1,9 @@
 #include "converter/CsvImport.h"
 
 #include <QClipboard>
+#include <QLocale>
+
+#include <algorithm>
 
 #include "converter/CsvFileText.h"
 #include "converter/Form1.h"
@@ -33,6 +36,9 @@ QString WithCrLfBreaks(QString text) {
     text.replace(u'\r', u'\n');
     return text.replace(u'\n', kCrLf);
 }
+
+// A count with its thousands grouped, as "1,000,000".
+QString Grouped(qint64 count) { return QLocale(QLocale::Japanese).toString(count); }
 
 bool IsHeaderName(const QString& name) {
     return name.contains(QStringLiteral("氏名")) || name.contains(QStringLiteral("名前"));
@@ -152,15 +158,23 @@ void CsvImport::stopWithoutImport() {
     progress_.hide();
 }
 
-void CsvImport::handleRow(const QStringList& cells, Counters& counters,
+void CsvImport::handleRow(const TableRow& row, Counters& counters,
                           platform::text::BulkWrite& bulk) {
     ++counters.handled;
-    const Record record = RecordFromCells(cells, counters.replacedCharacters);
+    if (row.tooLong) {
+        ++counters.failed;
+        ++counters.tooLong;
+        return;
+    }
+    const Record record = RecordFromCells(row.cells, counters.replacedCharacters);
     const QString& name = record.fields[Record::Name1];
     if (store::CleanRecordName(name).isEmpty()) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
+    } else if (groups_.entryCount() >= kMaxImportGroupRecords) {
+        --counters.handled;
+        counters.fullFromRow = counters.handled + 1;
     } else {
         const StoreResult result = StoreImportedRecord(record, bulk);
         if (result != StoreResult::Stored) ++counters.failed;
@@ -169,22 +183,24 @@ void CsvImport::handleRow(const QStringList& cells, Counters& counters,
     }
 }
 
-CsvImport::Counters CsvImport::importRows(const TableText& table, double progressFrom) {
+CsvImport::Counters CsvImport::importRows(const std::function<std::optional<TableRow>()>& nextRow,
+                                          const std::function<double(qint64 row)>& progressAt) {
     Counters counters;
     answerForAll_.reset();
     quietlyNumbered_ = 0;
     ImportRun run(form_, groups_, dialogs_);
     // The records take their places together, after their bytes are on the disk.
     platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
-    const qsizetype count = table.rows.size();
-    for (qsizetype row = 0; row < count; ++row) {
+    for (qint64 index = 0; counters.fullFromRow == 0; ++index) {
         if (run.stopRequested()) {
             counters.stopped = true;
             break;
         }
-        progress_.set(progressFrom + (1.0 - progressFrom) * double(row) / double(count));
+        const std::optional<TableRow> row = nextRow();
+        if (!row) break;
+        progress_.set(progressAt(index));
         asked_ = false;
-        handleRow(table.rows[row], counters, bulk);
+        handleRow(*row, counters, bulk);
         run.afterRow(asked_);
     }
     (void)bulk.commit();
@@ -201,6 +217,15 @@ void CsvImport::showResult(const Counters& counters, const QString& readAs) {
                        .arg(counters.handled - counters.failed - counters.headers)
                        .arg(counters.failed);
     if (counters.stopped) text += QStringLiteral("\r\n途中でインポートを中止しました");
+    if (counters.fullFromRow > 0)
+        text += QStringLiteral(
+                    "\r\nグループの登録件数が上限の%1件に達したため、%2行目から後は"
+                    "インポートしませんでした")
+                    .arg(Grouped(kMaxImportGroupRecords), Grouped(counters.fullFromRow));
+    if (counters.tooLong > 0)
+        text +=
+            QStringLiteral("\r\n%1行は1行の長さの上限（%2文字）を超えるため読み込みませんでした")
+                .arg(Grouped(counters.tooLong), Grouped(kMaxRowCharacters));
     if (quietlyNumbered_ > 0)
         text += QStringLiteral("\r\n%1件は同名の登録があるため番号を付けて登録しました")
                     .arg(quietlyNumbered_);
@@ -220,13 +245,14 @@ void CsvImport::showResult(const Counters& counters, const QString& readAs) {
 void CsvImport::ImportCsvFile(const QString& path) {
     progress_.start();
     if (!askToStart()) return stopWithoutImport();
-    const CsvFileText file = ReadCsvFile(path);
-    if (file.kind == CsvFileText::Kind::Unreadable) {
+    CsvFile file(path);
+    const CsvSurvey& survey = file.survey();
+    if (survey.kind == CsvKind::Unreadable) {
         stopWithoutImport();
         dialogs_.warn(QStringLiteral("ファイルを読み込めません\r\n") + path, kImportTitle);
         return;
     }
-    if (file.kind == CsvFileText::Kind::NotText) {
+    if (survey.kind == CsvKind::NotText) {
         stopWithoutImport();
         dialogs_.warn(path + QStringLiteral("\r\nはCSVファイルではないため読み込めません\r\n"
                                             "表計算ソフトでCSV形式で保存したファイルを"
@@ -234,9 +260,11 @@ void CsvImport::ImportCsvFile(const QString& path) {
                       kImportTitle);
         return;
     }
-    // A file's commas become separators beside its TABs: both kinds of files are read.
-    const Counters counters = importRows(SplitTableText(file.text, u",\t"), 0.0);
-    showResult(counters, file.kind == CsvFileText::Kind::Utf8
+    TableRowReader rows = file.rows();
+    const double lines = double(std::max<qint64>(1, survey.filledLines));
+    const Counters counters = importRows([&] { return rows.next(); },
+                                         [&](qint64 row) { return std::min(1.0, row / lines); });
+    showResult(counters, survey.kind == CsvKind::Utf8
                              ? QStringLiteral("文字コード：UTF-8のファイルとして読み込みました")
                              : QString());
     progress_.hide();
@@ -259,7 +287,20 @@ void CsvImport::ImportClipboard() {
                       kImportTitle);
         return stopWithoutImport();
     }
-    const Counters counters = importRows(table, 0.5);
+    const qsizetype count = table.rows.size();
+    qsizetype tooLong = table.tooLongRows;
+    qsizetype next = 0;
+    const Counters counters = importRows(
+        [&]() -> std::optional<TableRow> {
+            // The rows left out as too long come first: they fail as any row without a name.
+            if (tooLong > 0) {
+                --tooLong;
+                return TableRow{{}, true, true};
+            }
+            if (next == count) return std::nullopt;
+            return TableRow{table.rows[next++], true, false};
+        },
+        [&](qint64 row) { return 0.5 + 0.5 * double(row) / double(count + table.tooLongRows); });
     showResult(counters);
     progress_.hide();
     groups_.RefreshGroupSummary();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #include "platform/text/TextFile.h"
@@ -18,7 +19,11 @@ namespace converter {
 class Form1;
 class GroupView;
 class ProgressBar;
-struct TableText;
+struct TableRow;
+
+// The import stores no more records in a group than this: far more than any address list
+// holds, and few enough that the converter's list of the group stays small in memory.
+inline constexpr qsizetype kMaxImportGroupRecords = 200'000;
 
 // What StoreImportedRecord did with a record.
 enum class StoreResult { Stored, NotWritten, LinkRefused };
@@ -47,16 +52,21 @@ class CsvImport : public QObject {
         int headers = 0;
         int failed = 0;
         int notWritten = 0;
+        int tooLong = 0;
         int refusedLinks = 0;
         qsizetype replacedCharacters = 0;
         bool stopped = false;
+        // The rows from this one on were not imported, as the group was full.
+        qint64 fullFromRow = 0;
     };
 
     bool askToStart();
     void stopWithoutImport();
-    // Imports the rows, moving the bar from `progressFrom` to its full width.
-    Counters importRows(const TableText& table, double progressFrom);
-    void handleRow(const QStringList& cells, Counters& counters, platform::text::BulkWrite& bulk);
+    // Imports the rows that `nextRow` gives one after another; `progressAt` is the bar's
+    // fraction before a row (counted from 0).
+    Counters importRows(const std::function<std::optional<TableRow>()>& nextRow,
+                        const std::function<double(qint64 row)>& progressAt);
+    void handleRow(const TableRow& row, Counters& counters, platform::text::BulkWrite& bulk);
     void showResult(const Counters& counters, const QString& readAs = QString());
 
     Form1& form_;

@@ -33,6 +33,7 @@ class GroupView : public QObject {
     const QString& dataRoot() const { return paths_.dataRoot; }
     // The entries of the record list, as last read, with the files added since.
     QStringList entries() const { return index_.files(); }
+    qsizetype entryCount() const { return index_.size(); }
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in
     // list order.
     QStringList entriesNamed(QStringView cleanedName) const { return index_.matching(cleanedName); }

@@ -132,8 +132,8 @@ void PrintLabelSheet::DrawLabel(PageSurface& surface, const store::Record& recor
     }
     const QPointF corner = LabelCorner(settings_, position_.row, position_.column);
     AddressBlockLayout layout;
-    layout.left = corner.x() + 5;
-    const double top = corner.y() + 5;
+    layout.left = corner.x() + kLabelTextInset;
+    const double top = corner.y() + kLabelTextInset;
     const double lineStep = settings_.pitchDown / 8;
     for (int k = 0; k < int(layout.lineTops.size()); ++k) layout.lineTops[k] = top + k * lineStep;
     layout.widthLimit = settings_.pitchAcross - 15;

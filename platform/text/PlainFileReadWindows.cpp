@@ -7,11 +7,15 @@
 namespace platform::text {
 namespace {
 
-// Reads an open file to its end into `bytes`, whose size is the first read's room.
+// Reads an open file to its end into `bytes`, whose size is the first read's room; false for a
+// file larger than kMaxWholeFileBytes.
 bool ReadToEnd(HANDLE file, QByteArray& bytes) {
     qsizetype offset = 0;
     for (;;) {
-        if (offset == bytes.size()) bytes.resize(qMax<qsizetype>(4096, bytes.size() * 2));
+        if (offset > kMaxWholeFileBytes) return false;
+        if (offset == bytes.size())
+            bytes.resize(
+                qMin<qsizetype>(qMax<qsizetype>(4096, bytes.size() * 2), kMaxWholeFileBytes + 1));
         DWORD got = 0;
         const DWORD room = DWORD(qMin<qsizetype>(bytes.size() - offset, 1 << 30));
         if (!ReadFile(file, bytes.data() + offset, room, &got, nullptr)) return false;

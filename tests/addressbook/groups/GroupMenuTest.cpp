@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/RecordSorting.h"
+#include "platform/text/TextFile.h"
+#include "store/DataFolders.h"
+#include "store/GroupNames.h"
 #include "store/PicturePath.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
@@ -137,6 +141,33 @@ TEST_F(GroupMenuTest, RefreshShowsWhatOtherProgramsChangedAndSortsAgainInTheSort
     book.form().mGro[3]->trigger();
     EXPECT_EQ(sorter.sorts, 1);
     book.book().visibleList().setSorting(nullptr);
+}
+
+// Two address books on one data folder from two homes (the second finds it through its pointer
+// file), each renaming a different group and closing: the names file keeps both renames.
+TEST_F(GroupMenuTest, TwoAddressBooksOnOneDataFolderKeepEachOthersRenames) {
+    AddressBookFixture other;
+    ASSERT_TRUE(QDir().mkpath(other.shell.driveRoot()));
+    QFile pointer(other.shell.driveRoot() + store::kPointerFileName);
+    ASSERT_TRUE(pointer.open(QIODevice::WriteOnly));
+    pointer.write(QFile::encodeName(book.dataRoot()) + "\r\n");
+    pointer.close();
+    ASSERT_EQ(other.start(), StartUpResult::Running);
+    const auto renameGroup = [](AddressBookFixture& at, int group, const QString& name) {
+        at.selectGroup(group);
+        at.form().mGro[0]->trigger();
+        GroupRename& panel = at.program().groups().rename();
+        panel.TextGName->setText(name);
+        panel.CommandGName->click();
+    };
+    renameGroup(book, 1, QStringLiteral("取引先"));
+    renameGroup(other, 2, QStringLiteral("友人"));
+    book.close();
+    other.close();
+    const QStringList lines =
+        platform::text::ReadCp932Lines(book.dataRoot() + store::kGroupNamesFile).value();
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"2", "ｸﾞﾙｰﾌﾟ 0", "取引先", "友人"}));
+    EXPECT_EQ(lines.size(), 61);
 }
 
 }  // namespace
