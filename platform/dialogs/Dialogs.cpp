@@ -108,6 +108,10 @@ bool Dialogs::askYesNo(const QString& text, const QString& title, Answer default
                         defaultAnswer}) == Answer::Yes;
 }
 
+// Qt's own file dialog speaks the program's Japanese; the desktop's may speak the language of
+// the system.
+constexpr QFileDialog::Options kOwnFileDialog = QFileDialog::DontUseNativeDialog;
+
 Answer QtDialogs::showMessage(const Message& message) {
     QMessageBox box(ToQtIcon(message.icon), message.title, message.text,
                     ToQtButtons(message.buttons), parent_);
@@ -130,14 +134,15 @@ std::optional<QString> QtDialogs::askText(const QString& prompt, const QString& 
 
 QString QtDialogs::chooseFileToOpen(const QString& title, const QString& folder,
                                     const QList<FileFilter>& filters) {
-    return QFileDialog::getOpenFileName(parent_, title, folder, FilterText(filters));
+    return QFileDialog::getOpenFileName(parent_, title, folder, FilterText(filters), nullptr,
+                                        kOwnFileDialog);
 }
 
 QString QtDialogs::chooseFileToSave(const QString& title, const QString& suggestedPath,
                                     const QList<FileFilter>& filters) {
     // The caller asks its own overwrite question where the program has one.
     return QFileDialog::getSaveFileName(parent_, title, suggestedPath, FilterText(filters), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+                                        kOwnFileDialog | QFileDialog::DontConfirmOverwrite);
 }
 
 int QtDialogs::runModal(QDialog& dialog) { return dialog.exec(); }

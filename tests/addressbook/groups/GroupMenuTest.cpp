@@ -120,6 +120,29 @@ TEST_F(GroupMenuTest, RenamingChangesOnlyTheNameFullWidthWhenItHoldsAFileNameCha
     EXPECT_EQ(book.form().ComboG->itemText(2), QStringLiteral("ｘ￥ｙ"));
 }
 
+// A name with characters the names file cannot hold is refused with the characters named; the
+// group keeps its name, also in the file written at the close.
+TEST_F(GroupMenuTest, ANameWithCharactersOutsideShiftJisIsRefused) {
+    book.selectGroup(2);
+    const QString before = book.form().ComboG->itemText(2);
+    for (const auto& [typed, named] :
+         {std::pair{u"友達😀"_qs, u"😀"_qs}, std::pair{u"한글☃"_qs, u"한 글 ☃"_qs}}) {
+        SCOPED_TRACE(typed.toStdString());
+        book.dialogs.clear();
+        book.form().mGro[0]->trigger();
+        rename->TextGName->setText(typed);
+        rename->CommandGName->click();
+        EXPECT_EQ(book.dialogs.messages(),
+                  QList{testsupport::Warning(
+                      u"次の文字はShift-JISで保存できないため、グループ名に使えません。\r\n"_qs +
+                      named)});
+        EXPECT_EQ(book.form().ComboG->itemText(2), before);
+        EXPECT_TRUE(book.form().PictureGSubMenu(3)->isVisible());
+    }
+    book.close();
+    EXPECT_FALSE(book.dataFile(QStringLiteral("Add_Data/addex.ini")).contains("?"));
+}
+
 struct CountingSorter : addressbook::window::RecordSorting {
     void SortRecords() override { ++sorts; }
     int sorts = 0;
