@@ -30,6 +30,8 @@ class GroupView : public QObject {
     QString groupName() const;
     // The folder of the chosen group; empty before a group is chosen.
     QString groupFolder() const;
+    // The picture file of a record of the chosen group.
+    QString picturePath(const QString& entry) const;
     const QString& dataRoot() const { return paths_.dataRoot; }
     // The entries of the record list, as last read, with the files added since.
     QStringList entries() const { return index_.files(); }

@@ -128,7 +128,7 @@ void Lifecycle::removeInterruptedWritesInBackground() {
     removingInterruptedWrites_ = true;
     interruptedWrites_ = std::jthread([this, dataRoot = context_.dataRoot,
                                        workFolder = context_.workFolder](std::stop_token stop) {
-        store::RemoveInterruptedWrites(dataRoot, workFolder, stop);
+        store::RemoveInterruptedWritesGoingOn(dataRoot, workFolder, stop);
         if (stop.stop_requested()) return;
         QMetaObject::invokeMethod(
             this, [this] { removingInterruptedWrites_ = false; }, Qt::QueuedConnection);

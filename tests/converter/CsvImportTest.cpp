@@ -26,18 +26,6 @@ const QString kStartQuestion = QStringLiteral(
     "インポートを開始しますか？\r\n"
     "※すでに同名の登録がある場合は上書きされる可能性がありますので、ご注意下さい");
 
-// The lines of a record file written by the import: fields 0 to 11, the header, fields 12 to
-// 20, the memo lines and the end marker.
-QStringList ImportedLines(QStringList fields, const QStringList& memoLines) {
-    while (fields.size() < 21) fields.append(QString());
-    QStringList lines = fields.mid(0, 12);
-    lines.append(QStringLiteral("KumohaneAdd_Data File Ver4.0"));
-    lines += fields.mid(12, 9);
-    lines += memoLines;
-    lines.append(QStringLiteral("[TextEnd]"));
-    return lines;
-}
-
 // A row of clipboard cells with name 1 and the rest empty.
 QString NameRow(const QString& name) { return QStringLiteral("\t\t\t\t%1\r\n").arg(name); }
 
@@ -320,7 +308,10 @@ TEST_F(CsvImportTest, CharactersCodePage932CannotHoldAreReplacedAndCounted) {
 }
 
 TEST_F(CsvImportTest, AnEmptyClipboardOrOneWithoutRowsIsRefused) {
+    // Without cells the click offers a file; cancelling it leaves the hint.
+    dialogs.chooseFile(QString());
     importClipboard(QStringLiteral("\"\""));
+    EXPECT_EQ(dialogs.fileDialogs(), QStringList{QStringLiteral("インポートするファイルの選択|")});
     dialogs.answer(Answer::Yes);
     importClipboard(QStringLiteral("一つのセル"));
     ASSERT_EQ(dialogs.messages().size(), 3);
