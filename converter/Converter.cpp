@@ -12,8 +12,9 @@ Converter::Converter(platform::system::SystemShell& shell, platform::dialogs::Di
       form_(std::make_unique<Form1>()),
       groups_(*form_, paths_),
       progress_(*form_),
-      export_(*form_, groups_, progress_, shell, dialogs),
-      import_(*form_, groups_, progress_, dialogs, clipboard),
+      reading_(*form_),
+      export_(*form_, groups_, progress_, reading_, shell, dialogs),
+      import_(*form_, groups_, progress_, reading_, dialogs, clipboard),
       documents_(paths_, shell, dialogs) {
     new IconHover(*form_);  // owned by the form
     QObject::connect(form_->Image1[0], &ActionIcon::clicked, form_.get(),
@@ -28,6 +29,10 @@ Converter::Converter(platform::system::SystemShell& shell, platform::dialogs::Di
                      [this](const QStringList& paths) { import_.ImportCsvFile(paths.first()); });
 }
 
-QString Converter::start() { return ConverterStart(*form_, groups_, shell_, paths_); }
+QString Converter::start() {
+    const QString error = ConverterStart(*form_, groups_, shell_, paths_);
+    if (error.isEmpty()) reading_.load(paths_.workFolder);
+    return error;
+}
 
 }  // namespace converter

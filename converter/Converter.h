@@ -11,6 +11,7 @@
 #include "converter/Form1.h"
 #include "converter/GroupView.h"
 #include "converter/ProgressBar.h"
+#include "converter/ReadingField.h"
 
 class QClipboard;
 
@@ -37,6 +38,7 @@ class Converter {
     std::unique_ptr<Form1> form_;
     GroupView groups_;
     ProgressBar progress_;
+    ReadingFieldChoice reading_;
     CsvExport export_;
     CsvImport import_;
     ConverterDocuments documents_;

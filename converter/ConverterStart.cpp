@@ -25,7 +25,7 @@ QString ConverterStart(Form1& form, GroupView& groups, const platform::system::S
 
     const QString folderError = store::CreateGroupFolders(paths.dataRoot);
     if (!folderError.isEmpty()) return folderError;
-    store::RemoveInterruptedWrites(paths.dataRoot, paths.workFolder);
+    store::RemoveInterruptedWritesGoingOn(paths.dataRoot, paths.workFolder);
     // A failure here only costs the old file the address book may read once; the converter
     // itself reads "addex.ini".
     store::EnsureOldGroupNamesFile(paths.dataRoot);

@@ -2,10 +2,13 @@
 
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 #include "converter/ConverterDocuments.h"
 #include "converter/CsvLayout.h"
@@ -13,7 +16,10 @@
 #include "converter/Form1.h"
 #include "converter/GroupView.h"
 #include "converter/ProgressBar.h"
+#include "converter/ReadingField.h"
+#include "converter/VCardRecord.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/pictures/PictureFile.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
@@ -29,12 +35,33 @@ using platform::dialogs::MessageIcon;
 
 const QString kSaveTitle = QStringLiteral("CSVファイルにデータを保存");
 const QString kCrLf = QStringLiteral("\r\n");
+constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsVCard(ExportFormat format) {
+    return format == ExportFormat::VCard30 || format == ExportFormat::VCard21;
+}
 
 }  // namespace
 
+const QList<platform::dialogs::FileFilter>& ExportFileTypes() {
+    static const QList<platform::dialogs::FileFilter> types{
+        {QStringLiteral("CSV (Shift-JIS)"), QStringLiteral("*.csv")},
+        {QStringLiteral("CSV UTF-8 (BOM付き)"), QStringLiteral("*.csv")},
+        {QStringLiteral("vCard 3.0 (UTF-8)"), QStringLiteral("*.vcf")},
+        {QStringLiteral("vCard 2.1 (Shift-JIS・携帯電話向け)"), QStringLiteral("*.vcf")},
+    };
+    return types;
+}
+
 CsvExport::CsvExport(Form1& form, GroupView& groups, ProgressBar& progress,
-                     platform::system::SystemShell& shell, platform::dialogs::Dialogs& dialogs)
-    : form_(form), groups_(groups), progress_(progress), shell_(shell), dialogs_(dialogs) {
+                     const ReadingFieldChoice& reading, platform::system::SystemShell& shell,
+                     platform::dialogs::Dialogs& dialogs)
+    : form_(form),
+      groups_(groups),
+      progress_(progress),
+      reading_(reading),
+      shell_(shell),
+      dialogs_(dialogs) {
     for (int option = 0; option < 2; ++option)
         connect(form_.OptionOutput[option], &QRadioButton::clicked, this,
                 [this, option] { choice_ = option; });
@@ -61,8 +88,10 @@ void CsvExport::OpenExportOptions() {
     form_.CommandOutPut[0]->setFocus();
 }
 
-std::optional<QString> CsvExport::csvText() {
-    QString text = HeaderLine() + kCrLf;
+std::optional<QByteArray> CsvExport::fileBytes(ExportFormat format) {
+    const bool vCard = IsVCard(format);
+    QString text = vCard ? QString() : HeaderLine() + kCrLf;
+    QByteArray cards;
     const QStringList entries = groups_.entries();
     const qsizetype count = entries.size();
     const platform::text::WritePolicy policy =
@@ -74,18 +103,32 @@ std::optional<QString> CsvExport::csvText() {
         std::optional<store::Record> record =
             ReadRecordForExport(platform::system::JoinPath(groups_.groupFolder(), entry), policy);
         if (!record) return std::nullopt;
+        if (vCard) {
+            const QImage picture = platform::pictures::ReadStoredPicture(groups_.picturePath(entry))
+                                       .value_or(QImage());
+            cards += VCardOfRecord(
+                *record, picture, reading_.field(),
+                format == ExportFormat::VCard30 ? VCardVersion::V30 : VCardVersion::V21);
+            continue;
+        }
         AppendDataLine(text, *record);
         text += kCrLf;
     }
-    return text;
+    if (vCard) return cards;
+    if (format == ExportFormat::CsvUtf8) return kUtf8Bom.toByteArray() + text.toUtf8();
+    return platform::text::EncodeCp932(text).bytes;
 }
 
 void CsvExport::ExportCsv() {
     const QString proposed =
         platform::system::JoinPath(shell_.desktopFolder(), form_.TextCsvTitle->text());
-    const QString path = dialogs_.chooseFileToSave(
-        kSaveTitle, proposed, {{QStringLiteral("CSVファイル"), QStringLiteral("*.csv")}});
-    if (path.isEmpty()) return;
+    const platform::dialogs::SaveChoice choice =
+        dialogs_.chooseFileAndTypeToSave(kSaveTitle, proposed, ExportFileTypes());
+    if (choice.path.isEmpty()) return;
+    const ExportFormat format = ExportFormat(std::clamp(choice.filter, 0, 3));
+    QString path = choice.path;
+    // A phone takes a card file by its extension; a CSV file keeps the name as chosen.
+    if (IsVCard(format) && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vcf");
     if (QFileInfo::exists(path)) {
         const Answer answer = dialogs_.showMessage(
             {path + QStringLiteral(" は存在します。\r\n置き換えますか?"), kSaveTitle,
@@ -96,18 +139,19 @@ void CsvExport::ExportCsv() {
     groups_.RefreshGroupSummary();
     progress_.start();
     // The file is written whole at the end, so that a failure leaves no half file behind.
-    const std::optional<QString> text = csvText();
-    if (!text || platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(*text).bytes,
-                                                     platform::text::WritePolicy::ChosenByUser(),
-                                                     platform::text::Durability::Synced) !=
-                     platform::text::WriteOutcome::Written) {
+    const std::optional<QByteArray> bytes = fileBytes(format);
+    if (!bytes || platform::text::WriteFileAtomically(path, *bytes,
+                                                      platform::text::WritePolicy::ChosenByUser(),
+                                                      platform::text::Durability::Synced) !=
+                      platform::text::WriteOutcome::Written) {
         progress_.hide();
         dialogs_.warn(QStringLiteral("ファイルに書き込めません"), kSaveTitle);
         return;
     }
     dialogs_.inform(path + QStringLiteral("\r\nエクスポート完了"), QStringLiteral("エクスポート"));
     progress_.hide();
-    OpenDocument(shell_, dialogs_, path);
+    // A card file is for a phone or a mail program, which take it from the folder.
+    if (!IsVCard(format)) OpenDocument(shell_, dialogs_, path);
 }
 
 }  // namespace converter

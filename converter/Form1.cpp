@@ -119,6 +119,15 @@ Form1::Form1() {
     }
     Image1[3]->setAcceptDrops(true);
 
+    LabelReading = MakeLabel(
+        this, QStringLiteral("vCardの読み（フリガナ）"),
+        QRect(TwipsToPixels(4380), TwipsToPixels(5640), TwipsToPixels(2310), TwipsToPixels(300)));
+    ComboReading = new QComboBox(this);
+    ComboReading->setGeometry(TwipsToPixels(6720), TwipsToPixels(5610), TwipsToPixels(1890),
+                              TwipsToPixels(360));
+    ComboReading->setToolTip(
+        QStringLiteral("vCardのインポートで名前の読みを入れる項目、エクスポートで読みとする項目"));
+
     // Created after the icons and before the export panel: it lies over the icons and under
     // the panel.
     ShapeCMask0 = new QFrame(this);

@@ -40,6 +40,9 @@ class Form1 : public QWidget {
     // Under the progress box while an import runs: stops it after the row being stored.
     QPushButton* CommandStop;
     std::array<ActionIcon*, 4> Image1;
+    // Under the icons: the field that holds the readings of names in vCards.
+    QLabel* LabelReading;
+    QComboBox* ComboReading;
     // The highlight laid over the icon under the pointer.
     QFrame* ShapeCMask0;
 

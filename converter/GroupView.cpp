@@ -7,6 +7,7 @@
 #include "converter/Form1.h"
 #include "platform/system/SystemShell.h"
 #include "store/DataFolders.h"
+#include "store/PicturePath.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -28,6 +29,10 @@ QString GroupSummaryText(int entries, int checked, std::int64_t bytes) {
         .arg(entries - checked)
         .arg(bytes)
         .arg(unit);
+}
+
+QString GroupView::picturePath(const QString& entry) const {
+    return store::PicturePath(paths_.dataRoot, group(), entry);
 }
 
 GroupView::GroupView(Form1& form, const ConverterPaths& paths) : form_(form), paths_(paths) {

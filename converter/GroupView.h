@@ -30,9 +30,12 @@ class GroupView : public QObject {
     QString groupName() const;
     // The folder of the chosen group; empty before a group is chosen.
     QString groupFolder() const;
+    // The picture file of a record of the chosen group.
+    QString picturePath(const QString& entry) const;
     const QString& dataRoot() const { return paths_.dataRoot; }
     // The entries of the record list, as last read, with the files added since.
     QStringList entries() const { return index_.files(); }
+    qsizetype entryCount() const { return index_.size(); }
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in
     // list order.
     QStringList entriesNamed(QStringView cleanedName) const { return index_.matching(cleanedName); }

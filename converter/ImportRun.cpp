@@ -32,7 +32,7 @@ ImportRun::ImportRun(Form1& form, GroupView& groups, platform::dialogs::Dialogs&
     connect(escape_, &QShortcut::activated, this, &ImportRun::askToStop);
     connect(form_.CommandStop, &QPushButton::clicked, this, &ImportRun::askToStop);
     form_.installEventFilter(this);
-    waiting_ = {form_.ComboG, form_.PictureOutPut};
+    waiting_ = {form_.ComboG, form_.ComboReading, form_.PictureOutPut};
     for (ActionIcon* icon : form_.Image1) waiting_.push_back(icon);
     for (QWidget* widget : waiting_) widget->setEnabled(false);
     form_.CommandStop->show();

@@ -21,6 +21,7 @@ package_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3
+  python3-vobject # the independent vCard parser the converter's tests compare with
   cups-daemon cups-client poppler-utils # the printing tests' own scheduler and PDF reading
   g++-mingw-w64-x86-64-posix wine64
   wine # the wine and wineserver commands (wine64 only recommends them)

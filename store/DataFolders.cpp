@@ -15,6 +15,7 @@
 #include "platform/system/FolderFiles.h"
 #include "platform/system/ParallelRanges.h"
 #include "platform/system/SystemShell.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/TextFile.h"
 
 namespace store {
@@ -101,29 +102,54 @@ QString ResolveConverterDataRoot(const SystemShell& shell) {
     return ExistingFolderOrDriveRoot(shell, FirstCsvItem(PointerFileFirstLine(shell)));
 }
 
-QString CreateDataFolders(const QString& dataRoot, int groupCount) {
+// "Add_Data", the group folders, the companions' folders and the picture folder, parents
+// before children.
+QStringList DataFolderNames(int groupCount) {
     QStringList folders = GroupFolderNames(groupCount);
     for (const char* companion : {"ピッコ_差出人縦", "ピッコ_差出人横", "ヌーラ_納品元",
                                   "ヌーラ_納品元/はんこ", "ミルテ・カノポ_口座番号", "Image"})
         folders.append(kDataFolderName + u'/' + QString::fromUtf8(companion));
-    return MakeFolders(dataRoot, folders);
+    return folders;
+}
+
+QString CreateDataFolders(const QString& dataRoot, int groupCount) {
+    return MakeFolders(dataRoot, DataFolderNames(groupCount));
 }
 
 QString CreateGroupFolders(const QString& dataRoot, int groupCount) {
     return MakeFolders(dataRoot, GroupFolderNames(groupCount));
 }
 
-void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
-                             std::stop_token stop, int groupCount) {
-    QStringList folders{DataPath(dataRoot, kDataFolderName)};
-    for (int group = 0; group < groupCount; ++group)
-        folders.append(GroupFolderPath(dataRoot, group));
+int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
+                            std::stop_token stop, int from, int groupCount) {
+    QStringList folders;
+    for (const QString& name : DataFolderNames(groupCount))
+        folders.append(DataPath(dataRoot, name));
     if (!workFolder.isEmpty()) folders.append(workFolder);
-    for (const QString& folder : folders) {
-        if (stop.stop_requested()) return;
-        platform::text::RemoveStaleTemporaryFiles(folder, platform::text::kStaleTemporaryFileAge,
-                                                  stop);
+    const int count = int(folders.size());
+    if (from < 0 || from >= count) from = 0;
+    for (int step = 0; step < count; ++step) {
+        const int folder = (from + step) % count;
+        if (stop.stop_requested()) return folder;
+        platform::text::RemoveStaleTemporaryFiles(folders[folder],
+                                                  platform::text::kStaleTemporaryFileAge, stop);
+        if (stop.stop_requested()) return folder;
     }
+    return 0;
+}
+
+void RemoveInterruptedWritesGoingOn(const QString& dataRoot, const QString& workFolder,
+                                    std::stop_token stop) {
+    const QString placeFile = WorkFilePath(workFolder, kInterruptedWritesPlaceFile);
+    const QStringList lines = platform::text::ReadCp932Lines(placeFile).value_or(QStringList());
+    const int from = lines.isEmpty() ? 0 : platform::text::LeadingInteger(lines.first());
+    const int next = RemoveInterruptedWrites(dataRoot, workFolder, stop, from);
+    // Nothing to keep when the place did not change; a place that cannot be kept only means
+    // that the next walk begins at the start again.
+    if (next != from)
+        (void)platform::text::WriteCp932Lines(placeFile, {QString::number(next)},
+                                              platform::text::WritePolicy::InsideFolder(workFolder))
+            .written;
 }
 
 QString DataPath(const QString& dataRoot, const QString& relative) { return dataRoot + relative; }

@@ -42,11 +42,21 @@ QString CreateDataFolders(const QString& dataRoot, int groupCount = GroupCount()
 QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount());
 
 // Removes the hidden temporary files that writes interrupted by a crash or a power loss left in
-// the folders the programs write files in: "Add_Data", its group folders and the work folder
-// (when given). Only files too old to belong to a write that still runs are removed. Ends early
-// when `stop` is requested.
-void RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
-                             std::stop_token stop = {}, int groupCount = GroupCount());
+// the folders the programs and their companions write files in: "Add_Data", its group folders,
+// the companions' folders, the picture folder and the work folder (when given). Only files too
+// old to belong to a write that still runs are removed. The walk begins at folder `from` (as
+// returned by an earlier walk that was stopped) and goes round once. Ends early when `stop` is
+// requested and returns the folder to begin with the next time; 0 when it went round.
+int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
+                            std::stop_token stop = {}, int from = 0, int groupCount = GroupCount());
+
+// The file in the work folder that keeps the folder a stopped removal goes on with.
+inline const QString kInterruptedWritesPlaceFile = QStringLiteral(".interrupted-writes");
+
+// RemoveInterruptedWrites from the folder where the last stopped walk left off, so that a
+// program closed quickly after every start still gets round all folders in a few starts.
+void RemoveInterruptedWritesGoingOn(const QString& dataRoot, const QString& workFolder,
+                                    std::stop_token stop = {});
 
 // A path under the data root, from a relative path that begins with "Add_Data".
 QString DataPath(const QString& dataRoot, const QString& relative);

@@ -1,5 +1,8 @@
 #include "store/FieldNames.h"
 
+#include "platform/text/TextFile.h"
+#include "store/DataFolders.h"
+
 namespace store {
 namespace {
 
@@ -14,6 +17,18 @@ QStringList DefaultDataFieldNames() {
     QStringList names;
     for (int i = 1; i <= kDataFieldCount; ++i)
         names.append(QStringLiteral("データ") + QStringLiteral("%1").arg(i, 2));
+    return names;
+}
+
+QStringList StoredDataFieldNames(const QString& workFolder) {
+    QStringList names = DefaultDataFieldNames();
+    const std::optional<QStringList> lines = platform::text::ReadFirstCp932Lines(
+        WorkFilePath(workFolder, kSettingsFileName), kFirstDataFieldNameLine + kDataFieldCount - 1);
+    if (!lines) return names;
+    for (int field = 0; field < kDataFieldCount; ++field) {
+        const QString stored = lines->value(kFirstDataFieldNameLine - 1 + field);
+        if (stored.size() > 1) names[field] = stored.mid(1);
+    }
     return names;
 }
 

@@ -79,6 +79,22 @@ bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selec
         .written;
 }
 
+QStringList MergedGroupNames(const QStringList& loaded, const QStringList& current,
+                             const QStringList& stored) {
+    QStringList names = current;
+    for (qsizetype group = 0; group < names.size(); ++group) {
+        if (group < loaded.size() && group < stored.size() && current[group] == loaded[group])
+            names[group] = stored[group];
+    }
+    return names;
+}
+
+bool SaveChangedGroupNames(const QString& dataRoot, const QStringList& loaded,
+                           const QStringList& current, int selected) {
+    const StoredGroupNames stored = ReadGroupNamesFile(DataPath(dataRoot, kGroupNamesFile));
+    return SaveGroupNames(dataRoot, MergedGroupNames(loaded, current, stored.names), selected);
+}
+
 GroupList LoadGroupNames(const QString& dataRoot, int groupCount) {
     const QString namesPath = DataPath(dataRoot, kGroupNamesFile);
     GroupList list;

@@ -45,6 +45,17 @@ QStringList ImportOldGroupNames(const QString& path);
 // Writes "addex.ini": the selected position (-1 for none), then every name.
 bool SaveGroupNames(const QString& dataRoot, const QStringList& names, int selected);
 
+// The names to store when the file may have been written by another program since this one
+// loaded it (another address book on the same data folder): `current` where this program
+// changed a name since `loaded`, else the name `stored` holds now.
+QStringList MergedGroupNames(const QStringList& loaded, const QStringList& current,
+                             const QStringList& stored);
+
+// Writes "addex.ini" at close: it is read again first, and only the names this program
+// changed since it loaded `loaded` replace what it holds (MergedGroupNames).
+bool SaveChangedGroupNames(const QString& dataRoot, const QStringList& loaded,
+                           const QStringList& current, int selected);
+
 // The converter's reading of "addex.ini": the names, default names for groups 30 and up whose
 // folders exist, and the stored position (0 when it is negative or names no group). A missing
 // file gives the default names and group 0; a file of fewer than 30 names gets the default

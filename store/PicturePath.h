@@ -4,6 +4,9 @@
 
 namespace store {
 
+// A stored picture is the square of the save box, 1455 twips on a side.
+inline constexpr int kStoredPictureTwips = 1455;
+
 // The folder of the record pictures, "Add_Data/Image" under the data root.
 QString PictureFolderPath(const QString& dataRoot);
 

@@ -1,8 +1,11 @@
 #include "store/RecordFile.h"
 
+#include <QFileInfo>
+
 #include <QStringList>
 
 #include "platform/text/CharacterForms.h"
+#include "platform/text/PlainFileRead.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextLines.h"
 
@@ -161,6 +164,10 @@ Record ParseRecordText(QStringView text) {
         record.title2 = lines.next(line) ? TitleFromLine(line.toString()) : kDefaultTitle;
     }
     return record;
+}
+
+bool IsTooLargeForRecord(const QString& path) {
+    return QFileInfo(path).size() > platform::text::kMaxWholeFileBytes;
 }
 
 Record ReadRecordFile(const QString& path) {

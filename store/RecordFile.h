@@ -36,6 +36,9 @@ RecordWrite StageRecordFile(platform::text::BulkWrite& bulk, const QString& path
 // The message for a write refused because `path` is a link to a file outside the data folder.
 QString RefusedLinkText(const QString& path);
 
+// A file larger than any record (platform::text::kMaxWholeFileBytes): it is not read as one.
+bool IsTooLargeForRecord(const QString& path);
+
 // Reads a record file in the current or the old layout. A missing file gives an empty record
 // with the default titles.
 Record ReadRecordFile(const QString& path);

@@ -9,7 +9,7 @@ CompanionExchange::CompanionExchange(window::AddressBook& book, window::PrintJob
     : incoming_(book.form(), book.context(), book.recordList(), book.editing()),
       calendar_(book.form(), book.context(), book.toolbar(), channel),
       keys_(book.form(), incoming_, calendar_),
-      hook_(book.form(), channel, keys_),
+      hook_(book.form(), book.context().dialogs, channel, keys_),
       printMenu_(book.form(), book.context(), book.recordList(), book.visibleList(), book.editing(),
                  book.toolbar(), jobs, channel, incoming_) {
     window::ToolbarCommands& toolbar = book.toolbar();

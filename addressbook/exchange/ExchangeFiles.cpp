@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include "platform/text/PlainFileRead.h"
+#include "platform/text/TextEncoding.h"
+#include "platform/text/TextLines.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -80,9 +83,11 @@ IncomingRecord ParseIncomingRecord(const QStringList& lines) {
 }
 
 std::optional<IncomingRecord> ReadIncomingRecord(const QString& path) {
-    const std::optional<QStringList> lines = platform::text::ReadCp932Lines(path);
-    if (!lines) return std::nullopt;
-    return ParseIncomingRecord(*lines);
+    const std::optional<QByteArray> bytes = platform::text::ReadFileWithSystemCalls(path);
+    if (!bytes) return std::nullopt;
+    // A companion on another system may write the record in UTF-8.
+    return ParseIncomingRecord(
+        platform::text::SplitLines(platform::text::DecodeCp932OrUtf8(*bytes).text));
 }
 
 std::optional<LookupResult> ReadLookupResult(const QString& path) {

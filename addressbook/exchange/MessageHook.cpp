@@ -4,6 +4,7 @@
 
 #include "addressbook/exchange/KeyCommandHandler.h"
 #include "addressbook/window/Form1.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/messaging/MessageChannel.h"
 
 namespace addressbook::exchange {
@@ -13,9 +14,13 @@ const QString kLabelAtRest = QStringLiteral("SEND");
 
 }  // namespace
 
-MessageHook::MessageHook(window::Form1& form, platform::messaging::MessageChannel& channel,
-                         KeyCommandHandler& keys)
-    : form_(form), channel_(channel), keys_(keys) {}
+const QString MessageHook::kNoChannelMessage = QStringLiteral(
+    "連携ソフトとの通信に使うフォルダを作成できませんでした\r\n"
+    "連携ソフトからの操作は受け付けられません");
+
+MessageHook::MessageHook(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                         platform::messaging::MessageChannel& channel, KeyCommandHandler& keys)
+    : form_(form), dialogs_(dialogs), channel_(channel), keys_(keys) {}
 
 MessageHook::~MessageHook() = default;
 
@@ -31,6 +36,9 @@ void MessageHook::InstallMessageHook() {
         form_.activateWindow();
     };
     receiver_ = channel_.Listen(window::kMainCaption, std::move(handlers));
+    // Another window that receives under the caption is no failure of the channel.
+    if (!receiver_ && !channel_.FindWindow(window::kMainCaption))
+        dialogs_.warn(kNoChannelMessage, window::kMainCaption);
 }
 
 void MessageHook::RemoveMessageHook() { receiver_.reset(); }

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace platform::dialogs {
+class Dialogs;
+}
 namespace platform::messaging {
 class MessageChannel;
 class MessageReceiver;
@@ -22,12 +25,16 @@ class KeyCommandHandler;
 // names, and the label returns to "SEND"; a request to come to the front restores the window.
 class MessageHook {
   public:
-    MessageHook(window::Form1& form, platform::messaging::MessageChannel& channel,
-                KeyCommandHandler& keys);
+    // The message shown when the channel cannot receive at all.
+    static const QString kNoChannelMessage;
+
+    MessageHook(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+                platform::messaging::MessageChannel& channel, KeyCommandHandler& keys);
     ~MessageHook();
 
     // Starts receiving under the main window's caption; nothing is received when another
-    // window receives under it already.
+    // window receives under it already. When the channel cannot receive at all, the user is
+    // told that companion programs cannot reach the window.
     void InstallMessageHook();
     // Stops receiving.
     void RemoveMessageHook();
@@ -38,6 +45,7 @@ class MessageHook {
     void setLabelSend(const QString& text);
 
     window::Form1& form_;
+    platform::dialogs::Dialogs& dialogs_;
     platform::messaging::MessageChannel& channel_;
     KeyCommandHandler& keys_;
     std::unique_ptr<platform::messaging::MessageReceiver> receiver_;

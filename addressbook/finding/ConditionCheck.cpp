@@ -18,6 +18,7 @@
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/TextLines.h"
 #include "platform/widgets/Twips.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
@@ -75,7 +76,8 @@ void ConditionCheck::buildPanel() {
 QString ConditionCheck::ConditionFieldLine(QStringView recordText, int position) {
     if (position <= 0 || position >= int(std::size(kFieldLines))) return recordText.toString();
     std::vector<QStringView> lines;
-    for (QStringView line : recordText.tokenize(u"\r\n")) lines.push_back(line);
+    platform::text::LineCursor cursor(recordText);
+    for (QStringView line; cursor.next(line);) lines.push_back(line);
     const int count = int(lines.size());
     auto line = [&lines, count](int index) { return index < count ? lines[index] : QStringView(); };
 

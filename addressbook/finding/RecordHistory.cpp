@@ -1,8 +1,11 @@
 #include "addressbook/finding/RecordHistory.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSignalBlocker>
+
+#include <utility>
 
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
@@ -23,7 +26,34 @@ RecordHistory::RecordHistory(window::Form1& form, platform::dialogs::Dialogs& di
                              window::VisibleList& visibleList)
     : form_(form), dialogs_(dialogs), visibleList_(visibleList) {
     connect(form_.ComboRireki, &QComboBox::currentIndexChanged, this,
-            &RecordHistory::OpenHistoryEntry);
+            &RecordHistory::OpenOnSelectionChange);
+    connect(form_.ComboRireki, &QComboBox::activated, this, &RecordHistory::OpenOnActivation);
+    form_.ComboRireki->installEventFilter(this);
+}
+
+bool RecordHistory::eventFilter(QObject* watched, QEvent* event) {
+    // Every choice of the user starts with a press on the box (opening its list, a key, the
+    // wheel); a change set by code before it is no part of that choice.
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            openedByChange_ = false;
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RecordHistory::OpenOnSelectionChange() {
+    OpenHistoryEntry();
+    openedByChange_ = true;
+}
+
+void RecordHistory::OpenOnActivation() {
+    if (std::exchange(openedByChange_, false)) return;
+    OpenHistoryEntry();
 }
 
 QString RecordHistory::HistoryEntry(const QString& fileName, int group) const {

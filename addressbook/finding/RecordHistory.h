@@ -29,13 +29,23 @@ class RecordHistory : public QObject {
     // Removes the record's entries; unless `removeOnly`, puts its entry on top and selects it
     // without opening the record again.
     void UpdateHistory(const QString& fileName, int group, bool removeOnly = false);
-    // The reaction to a new selection in the history box.
+    // The reaction to a choice in the history box: a new selection set by code or by the user,
+    // or the user's choice of the entry already selected (the top one, usually).
     void OpenHistoryEntry();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void OpenOnSelectionChange();
+    void OpenOnActivation();
+
     window::Form1& form_;
     platform::dialogs::Dialogs& dialogs_;
     window::VisibleList& visibleList_;
+    // A user's choice of another entry changes the selection and then activates it: the
+    // change has opened the record, the activation must not open it twice.
+    bool openedByChange_ = false;
 };
 
 }  // namespace addressbook::finding

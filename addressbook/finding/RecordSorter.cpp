@@ -188,6 +188,8 @@ void RecordSorter::SortRecords() {
     const int total = int(entries.size());
     if (total == 0) {
         for (QWidget* shape : ShapeNBar) shape->hide();
+        // The panel stays open, over the empty sorted list just raised.
+        form_.PictureGSubMenu(kSortPanel)->raise();
         return;
     }
 

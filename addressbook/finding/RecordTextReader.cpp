@@ -1,5 +1,7 @@
 #include "addressbook/finding/RecordTextReader.h"
 
+#include "platform/text/TextLines.h"
+
 namespace addressbook::finding {
 namespace {
 
@@ -27,19 +29,13 @@ void AppendFiltered(QStringView text, QString& out, Keep&& keep) {
     out.truncate(target - out.constData());
 }
 
-void AppendWithoutSpacesAndBreaks(QStringView text, QString& out) {
-    AppendFiltered(text, out, [text](qsizetype& i) {
-        const QChar unit = text[i];
-        if (unit == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            return false;
-        }
-        return !IsSpace(unit);
-    });
-}
-
 void AppendWithoutSpaces(QStringView text, QString& out) {
     AppendFiltered(text, out, [text](qsizetype& i) { return !IsSpace(text[i]); });
+}
+
+void AppendWithoutSpacesAndBreaks(QStringView text, QString& out) {
+    platform::text::LineCursor lines(text);
+    for (QStringView line; lines.next(line);) AppendWithoutSpaces(line, out);
 }
 
 }  // namespace addressbook::finding

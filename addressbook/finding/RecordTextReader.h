@@ -23,8 +23,8 @@ class RecordTextReader {
     QString text_;
 };
 
-// Appends `text` to `out` without half-width and full-width spaces, CR LF pairs and the CRs
-// that remain: the search text of a record.
+// Appends `text` to `out` without half-width and full-width spaces and without its line ends
+// (as the record readers split lines): the search text of a record.
 void AppendWithoutSpacesAndBreaks(QStringView text, QString& out);
 // Appends `text` to `out` without half-width and full-width spaces; line breaks stay.
 void AppendWithoutSpaces(QStringView text, QString& out);

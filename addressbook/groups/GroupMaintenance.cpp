@@ -14,7 +14,7 @@ namespace button = window::design::button;
 
 GroupMaintenance::GroupMaintenance(window::AddressBook& book)
     : book_(book),
-      rename_(book.form()),
+      rename_(book.form(), book.context().dialogs),
       copy_(book.form(), book.context()),
       delete_(book.form(), book.context(), book.recordList(), book.visibleList()),
       titles_(book.form(), book.context(), book.visibleList(), book.editing()) {

@@ -8,6 +8,8 @@
 
 #include "addressbook/groups/PanelParts.h"
 #include "addressbook/window/Form1.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/text/Cp932.h"
 #include "platform/widgets/Twips.h"
 #include "store/RecordName.h"
 
@@ -15,7 +17,8 @@ namespace addressbook::groups {
 
 using platform::widgets::TwipsRect;
 
-GroupRename::GroupRename(window::Form1& form) : form_(form) {
+GroupRename::GroupRename(window::Form1& form, platform::dialogs::Dialogs& dialogs)
+    : form_(form), dialogs_(dialogs) {
     QWidget* panel = form_.PictureGSubMenu(window::design::panel::kGroupRename);
     AddCaption(panel, kPanelLeft, 840, kPanelInnerWidth, QStringLiteral("現在のグループ名称"));
     LabelGName = new QLabel(panel);
@@ -43,6 +46,22 @@ void GroupRename::OpenRenamePanel() {
 void GroupRename::RenameGroup() {
     TextGName->setText(store::FullWidthIfNotFileNameSafe(TextGName->text()));
     const QString name = TextGName->text();
+    // Stored as "?", such a character would lose the name, and "?" is no character of a name.
+    QList<platform::text::UnmappableCharacter> unmappable;
+    platform::text::StorableCp932Text(name, &unmappable);
+    if (!unmappable.isEmpty()) {
+        QStringList shown;
+        for (const platform::text::UnmappableCharacter& character : unmappable) {
+            const QString text = QString::fromUcs4(&character.character, 1);
+            if (!shown.contains(text)) shown.append(text);
+        }
+        dialogs_.warn(QStringLiteral("次の文字はShift-JISで保存できないため、グループ名に使えま"
+                                     "せん。\r\n%1")
+                          .arg(shown.join(u' ')),
+                      window::kMainCaption);
+        TextGName->setFocus();
+        return;
+    }
     QComboBox& groups = *form_.ComboG;
     const int position = groups.currentIndex();
     if (position >= 0) {

@@ -6,6 +6,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace platform::dialogs {
+class Dialogs;
+}
 namespace addressbook::window {
 class Form1;
 }
@@ -14,11 +17,12 @@ namespace addressbook::groups {
 
 // The rename panel `PictureGSubMenu(3)`: a new display name for the current group. Only the
 // group box changes (the names file is written at shutdown); the group keeps its number, its
-// folder, its records and its pictures.
+// folder, its records and its pictures. A name with characters that the names file (code page
+// 932) cannot hold is refused.
 class GroupRename : public QObject {
     Q_OBJECT
   public:
-    explicit GroupRename(window::Form1& form);
+    GroupRename(window::Form1& form, platform::dialogs::Dialogs& dialogs);
 
     // Shows the panel with the current name in both boxes, the new name selected.
     void OpenRenamePanel();
@@ -30,6 +34,7 @@ class GroupRename : public QObject {
 
   private:
     window::Form1& form_;
+    platform::dialogs::Dialogs& dialogs_;
 };
 
 }  // namespace addressbook::groups

@@ -1,11 +1,15 @@
 #include "addressbook/mail/FieldLinks.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 
+#include <utility>
+
 #include "addressbook/window/Form1.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
 #include "store/Maker.h"
 #include "store/Record.h"
@@ -26,10 +30,21 @@ bool StartsWithWebOrMailScheme(const QString& text) {
 
 }  // namespace
 
-FieldLinks::FieldLinks(window::Form1& form, platform::system::SystemShell& shell)
-    : form_(form), shell_(shell) {
+FieldLinks::FieldLinks(window::Form1& form, platform::system::SystemShell& shell,
+                       platform::dialogs::Dialogs& dialogs)
+    : form_(form), shell_(shell), dialogs_(dialogs) {
     for (int index = label::kFirstData; index <= label::kLastData; ++index)
         form_.Label1(index)->installEventFilter(this);
+    singlePress_.setSingleShot(true);
+    connect(&singlePress_, &QTimer::timeout, this,
+            [this] { OpenDataFieldLink(std::exchange(pressedLabel_, -1)); });
+}
+
+QString FieldLinks::StartQuestion(const QString& program, const QStringList& arguments) {
+    QString shown;
+    for (const QString& argument : arguments) shown += u'「' + argument + u'」';
+    return QStringLiteral("次のプログラムを起動しますか？\r\n\r\nプログラム：") + program +
+           QStringLiteral("\r\n引数：") + (arguments.isEmpty() ? QStringLiteral("なし") : shown);
 }
 
 bool FieldLinks::IsCommandLine(const QString& text) {
@@ -43,8 +58,13 @@ void FieldLinks::OpenDataFieldLink(int labelIndex) {
     if (text.isEmpty()) return;
     const QString programFolder = shell_.programFolder();
     if (IsCommandLine(text)) {
+        // A field may come from anywhere (an imported CSV): what it starts is shown first.
         const QStringList words = SplitCommandLine(text);
-        if (!words.isEmpty()) shell_.startProgram(words.first(), words.mid(1), programFolder);
+        if (words.isEmpty()) return;
+        const QStringList arguments = words.mid(1);
+        if (dialogs_.askYesNo(StartQuestion(words.first(), arguments), window::kMainCaption,
+                              platform::dialogs::Answer::No))
+            shell_.startProgram(words.first(), arguments, programFolder);
         return;
     }
     if (StartsWithWebOrMailScheme(text)) {
@@ -70,10 +90,29 @@ void FieldLinks::OpenManual() {
 
 void FieldLinks::OpenHomePage() { shell_.openWithHandler(store::kMakerHomePage); }
 
+void FieldLinks::pressOnDataLabel(int labelIndex) {
+    // The second press of a double click, on the same label: the label is renamed instead.
+    if (singlePress_.isActive() && pressedLabel_ == labelIndex) {
+        singlePress_.stop();
+        pressedLabel_ = -1;
+        return;
+    }
+    pressedLabel_ = labelIndex;
+    singlePress_.start(QApplication::doubleClickInterval());
+}
+
 bool FieldLinks::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int index = label::kFirstData; index <= label::kLastData; ++index)
-            if (watched == form_.Label1(index)) OpenDataFieldLink(index);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        for (int index = label::kFirstData; index <= label::kLastData; ++index) {
+            if (watched != form_.Label1(index)) continue;
+            if (type == QEvent::MouseButtonPress) {
+                pressOnDataLabel(index);
+            } else {
+                singlePress_.stop();
+                pressedLabel_ = -1;
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -28,8 +28,8 @@
 namespace addressbook::pictures {
 namespace {
 
-// The save box and the frame are 1455 twips square.
-constexpr int kSaveBoxTwips = 1455;
+// The save box and the frame are square.
+constexpr int kSaveBoxTwips = store::kStoredPictureTwips;
 // The shorter side of a shown picture fills this many pixels of the frame.
 constexpr double kShownSide = 93.0;
 

@@ -44,14 +44,25 @@ class MeasuringPicture : public QWidget {
         painter.drawLine(cross - QPointF(14, 0), cross + QPointF(14, 0));
         painter.drawLine(cross - QPointF(0, 14), cross + QPointF(0, 14));
         painter.drawText(QPointF(cross.x() + 4, cross.y() - 4), QStringLiteral("1"));
-        // The distances to measure.
-        painter.setPen(QPen(QColor(0x00, 0x40, 0xC0), 1, Qt::DashLine));
-        painter.drawLine(QPointF(corner.x(), cross.y()), cross);
-        painter.drawLine(QPointF(cross.x(), corner.y()), cross);
-        painter.setPen(QColor(0x00, 0x40, 0xC0));
-        painter.drawText(QRectF(0, cross.y() + 2, 100, 20), Qt::AlignCenter,
+        // The distances to measure, as dimension lines with the corner's extension lines.
+        const QColor blue(0x00, 0x40, 0xC0);
+        painter.setPen(QPen(blue, 1, Qt::DotLine));
+        painter.drawLine(corner, QPointF(corner.x(), cross.y() + 26));
+        painter.drawLine(cross, QPointF(cross.x(), cross.y() + 26));
+        painter.drawLine(corner, QPointF(cross.x() + 30, corner.y()));
+        painter.drawLine(cross, QPointF(cross.x() + 30, cross.y()));
+        painter.setPen(QPen(blue, 1.2));
+        const double across = cross.y() + 22, down = cross.x() + 26;
+        painter.drawLine(QPointF(corner.x(), across), QPointF(cross.x(), across));
+        painter.drawLine(QPointF(down, corner.y()), QPointF(down, cross.y()));
+        for (const QPointF& end : {QPointF(corner.x(), across), QPointF(cross.x(), across)})
+            painter.drawLine(end - QPointF(0, 4), end + QPointF(0, 4));
+        for (const QPointF& end : {QPointF(down, corner.y()), QPointF(down, cross.y())})
+            painter.drawLine(end - QPointF(4, 0), end + QPointF(4, 0));
+        painter.setPen(blue);
+        painter.drawText(QRectF(corner.x() - 10, across + 4, 80, 18), Qt::AlignLeft,
                          QStringLiteral("横のずれ"));
-        painter.drawText(QRectF(cross.x() + 6, 14, 110, 20), Qt::AlignLeft,
+        painter.drawText(QRectF(down + 6, corner.y() + 2, 80, 18), Qt::AlignLeft,
                          QStringLiteral("縦のずれ"));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, 128, 200, 20), Qt::AlignCenter,

@@ -182,15 +182,22 @@ void FormPrt::reject() { ClosePrinterDialog(1); }
 
 void FormPrt::startJob() {
     if (pdfSelected()) {
-        const QString suggested =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                .filePath(QStringLiteral("印刷.pdf"));
+        const QString suggested = QDir(pdfFolder()).filePath(QStringLiteral("印刷.pdf"));
         QString path = dialogs_.chooseFileToSave(kPdfEntry, suggested,
                                                  {{QStringLiteral("PDFファイル"), "*.pdf"}});
         if (path.isEmpty()) return;
         if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
+        lastPdfFolder_ = QFileInfo(path).absolutePath();
         output_.setOutput({{}, path});
         output_.setCorrection({});
+    } else if (printerSelected() && !printers_.printerNames().contains(ComboPrt->currentText())) {
+        // The print system would drop the job without a word.
+        dialogs_.showMessage(Message{
+            QStringLiteral("プリンタ「%1」に接続できないため、印刷できません。\r\nプリンタの電源"
+                           "と接続、印刷システムが動いていることを確かめて下さい")
+                .arg(ComboPrt->currentText()),
+            kCaption, MessageIcon::Exclamation});
+        return;
     } else if (!printerSelected()) {
         dialogs_.showMessage(Message{
             QStringLiteral("プリンタが選ばれていないので、印刷できません。\r\nPDFファイルに保存す"
@@ -199,6 +206,14 @@ void FormPrt::startJob() {
         return;
     }
     ClosePrinterDialog(0);
+}
+
+QString FormPrt::pdfFolder() const {
+    // Where the last PDF of the run went, else the user's documents folder; a dialog given a
+    // folder that does not exist opens in the current folder, the program folder.
+    if (!lastPdfFolder_.isEmpty() && QFileInfo(lastPdfFolder_).isDir()) return lastPdfFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void FormPrt::showPreview() {

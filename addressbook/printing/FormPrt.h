@@ -61,6 +61,8 @@ class FormPrt : public QDialog, public PrinterDialog {
     void startJob();
     void showPreview();
     void openProperties();
+    // Where the PDF save dialog opens.
+    QString pdfFolder() const;
     // The correction of the selected printer; none for a PDF file.
     platform::printing::PositionCorrection selectedCorrection() const;
 
@@ -72,6 +74,8 @@ class FormPrt : public QDialog, public PrinterDialog {
     bool loaded_ = false;
     bool filling_ = false;
     PrintRendering preview_;
+    // The folder of the last PDF saved in this run.
+    QString lastPdfFolder_;
 };
 
 }  // namespace addressbook::printing

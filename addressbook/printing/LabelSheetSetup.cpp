@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "addressbook/printing/FormYoushi.h"
+#include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/AppContext.h"
 #include "platform/text/Numbers.h"
@@ -82,6 +83,14 @@ void LabelSheetSetup::ChooseSheet() {
     page_.TextLIchi[0]->setText(boxes.topMargin);
     page_.TextLIchi[1]->setText(boxes.leftMargin);
     showChosenSheet();
+    // Addresses that would begin in the printer's unprintable border are cut off.
+    if (sheet.left + kLabelTextInset < printable.left ||
+        sheet.top + kLabelTextInset < printable.top)
+        context_.dialogs.warn(
+            QStringLiteral("この用紙の端のラベルは、プリンタ「%1」の印刷できる範囲の外から宛名が"
+                           "始まるので、宛名の一部が印刷されません")
+                .arg(printer),
+            QStringLiteral("用紙を選ぶ"));
 }
 
 }  // namespace addressbook::printing

@@ -1,5 +1,7 @@
 #include "addressbook/printing/PrintA4Address.h"
 
+#include "addressbook/printing/PrintChecks.h"
+
 namespace addressbook::printing {
 
 using platform::printing::PageSurface;
@@ -9,8 +11,13 @@ PrintA4Address::PrintA4Address(const PrintServices& services, const PrintSetting
     : services_(services), settings_(settings), records_(records) {}
 
 void PrintA4Address::run() {
-    records_.refreshRecordList();
     const bool checkedRecords = PrintsCheckedRecords(records_);
+    if (checkedRecords) {
+        // Counting the checked records re-reads the record list.
+        if (!HasCheckedRecords(services_, records_.checkedRecordCount())) return;
+    } else {
+        records_.refreshRecordList();
+    }
     auto render = [this, checkedRecords](PageSurface& surface) { draw(surface, checkedRecords); };
     if (!services_.printerDialog.ShowPrinterDialog(render)) return;
     render(services_.surface);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "addressbook/printing/PrintChecks.h"
+
 #include "platform/text/CharacterForms.h"
 #include "platform/text/Numbers.h"
 
@@ -23,9 +25,7 @@ PrintLabelSheet::PrintLabelSheet(const PrintServices& services, const PrintSetti
       position_(position),
       batchQuestion_(batchQuestion) {}
 
-int PrintLabelSheet::labelsPerSheet() const {
-    return settings_.columns >= 1 && settings_.rows >= 1 ? settings_.columns * settings_.rows : 0;
-}
+int PrintLabelSheet::labelsPerSheet() const { return settings_.columns * settings_.rows; }
 
 void PrintLabelSheet::setUp(PageSurface& surface) const {
     surface.setFontName(settings_.fontName);
@@ -33,9 +33,11 @@ void PrintLabelSheet::setUp(PageSurface& surface) const {
 }
 
 void PrintLabelSheet::run() {
+    if (!HasLabelSheetLayout(services_, settings_)) return;
     if (PrintsCheckedRecords(records_)) {
         // Counting the checked records re-reads the record list.
         const int checked = records_.checkedRecordCount();
+        if (!HasCheckedRecords(services_, checked)) return;
         setUp(services_.surface);
         const std::optional<LabelBatch> batch =
             batchQuestion_.askLabelBatch(settings_.columns, settings_.rows, checked);
@@ -132,8 +134,8 @@ void PrintLabelSheet::DrawLabel(PageSurface& surface, const store::Record& recor
     }
     const QPointF corner = LabelCorner(settings_, position_.row, position_.column);
     AddressBlockLayout layout;
-    layout.left = corner.x() + 5;
-    const double top = corner.y() + 5;
+    layout.left = corner.x() + kLabelTextInset;
+    const double top = corner.y() + kLabelTextInset;
     const double lineStep = settings_.pitchDown / 8;
     for (int k = 0; k < int(layout.lineTops.size()); ++k) layout.lineTops[k] = top + k * lineStep;
     layout.widthLimit = settings_.pitchAcross - 15;

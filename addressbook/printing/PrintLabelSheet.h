@@ -15,6 +15,9 @@ namespace addressbook::printing {
 
 using window::SheetPosition;
 
+// The address block begins this many millimetres inside the label's top left corner.
+inline constexpr double kLabelTextInset = 5;
+
 // The top left corner of the label in `row` and `column` (from 1) of the settings' sheet, in
 // millimetres from the printable area's corner.
 QPointF LabelCorner(const PrintSettings& settings, int row, int column);

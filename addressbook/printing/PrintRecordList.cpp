@@ -1,5 +1,7 @@
 #include "addressbook/printing/PrintRecordList.h"
 
+#include "addressbook/printing/PrintChecks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,7 @@ PrintRecordList::PrintRecordList(const PrintServices& services, const PrintSetti
     : services_(services), settings_(settings), records_(records), selection_(selection) {}
 
 void PrintRecordList::run() {
+    if (!HasCheckedRecords(services_, records_.checkedRecordCount())) return;
     auto render = [this](PageSurface& surface) { draw(surface); };
     if (!services_.printerDialog.ShowPrinterDialog(render)) return;
     render(services_.surface);

@@ -112,7 +112,7 @@ void LoadSettings(SettingsPage& page, SettingsHost& host, const QString& path) {
 
     for (int field = 0; field < store::kDataFieldCount; ++field) {
         // A data field always has a name: an empty stored name keeps the current one.
-        std::optional<QString> stored = file.line(13 + field);
+        std::optional<QString> stored = file.line(store::kFirstDataFieldNameLine + field);
         if (stored && stored->size() > 1) host.setDataFieldName(field, stored->mid(1));
     }
     page.RebuildPrintItemList(host.dataFieldNames());

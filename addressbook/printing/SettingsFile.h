@@ -5,6 +5,7 @@
 
 #include "addressbook/printing/SettingsHost.h"
 #include "platform/dialogs/Dialogs.h"
+#include "store/FieldNames.h"
 
 class QComboBox;
 
@@ -12,7 +13,7 @@ namespace addressbook::printing {
 
 class SettingsPage;
 
-inline const QString kSettingsFileName = QStringLiteral("add13.ini");
+using store::kSettingsFileName;
 inline constexpr int kSettingsLineCount = 42;
 
 // The settings file "add13.ini" in the work folder.

@@ -78,8 +78,9 @@ StartUpResult Lifecycle::StartUp() {
     settingsPage.FillFontList(printing::InstalledPrintingFonts(),
                               form_.LabelName2->font().family());
 
+    // No display name of the application: the window system would append it to the title of
+    // every message box, whose title is the one given.
     form_.setWindowTitle(kMainCaption);
-    QGuiApplication::setApplicationDisplayName(kMainCaption);
 
     settingsPage.move(0, 0);
     form_.Picture1->move(0, 0);
@@ -127,7 +128,7 @@ void Lifecycle::removeInterruptedWritesInBackground() {
     removingInterruptedWrites_ = true;
     interruptedWrites_ = std::jthread([this, dataRoot = context_.dataRoot,
                                        workFolder = context_.workFolder](std::stop_token stop) {
-        store::RemoveInterruptedWrites(dataRoot, workFolder, stop);
+        store::RemoveInterruptedWritesGoingOn(dataRoot, workFolder, stop);
         if (stop.stop_requested()) return;
         QMetaObject::invokeMethod(
             this, [this] { removingInterruptedWrites_ = false; }, Qt::QueuedConnection);

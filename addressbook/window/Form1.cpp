@@ -354,7 +354,6 @@ void Form1::createNameFields() {
     PictureUser->setGeometry(TwipsRect(10260, 1500, 1455, 1455));
     PictureUser->setFrameShape(QFrame::Box);
     PictureUser->setAlignment(Qt::AlignCenter);
-    PictureUser->setText(QStringLiteral("No Image"));
     Paint(PictureUser, Qt::white);
     ImageUser = new QLabel(PictureUser);
     ImageUser->setObjectName(QStringLiteral("ImageUser"));

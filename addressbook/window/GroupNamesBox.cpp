@@ -24,6 +24,7 @@ void GroupNamesBox::LoadGroupNames() {
         form_.ComboG->addItems(groups.names);
         form_.ComboG->setCurrentIndex(-1);
     }
+    loaded_ = groups.names;
     if (groups.notWritten)
         context_.dialogs.warn(store::kGroupNamesNotWrittenWarning.arg(
                                   store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
@@ -36,7 +37,8 @@ bool GroupNamesBox::SaveGroupNames() {
     QStringList names;
     for (int index = 0; index < form_.ComboG->count(); ++index)
         names.append(form_.ComboG->itemText(index));
-    return store::SaveGroupNames(context_.dataRoot, names, form_.ComboG->currentIndex());
+    return store::SaveChangedGroupNames(context_.dataRoot, loaded_, names,
+                                        form_.ComboG->currentIndex());
 }
 
 }  // namespace addressbook::window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace addressbook::window {
 
 class Form1;
@@ -16,13 +18,17 @@ class GroupNamesBox {
     // damaged file and selects the stored group, which shows its records (read in the
     // background, so that the window need not wait for a large group).
     void LoadGroupNames();
-    // Writes the names file from the group box. False when it cannot be written.
+    // Writes the names file from the group box: the names changed since they were loaded,
+    // over the file as another program may have written it meanwhile. False when it cannot
+    // be written.
     bool SaveGroupNames();
 
   private:
     Form1& form_;
     const AppContext& context_;
     GroupSelection& selection_;
+    // The names as they were put into the group box.
+    QStringList loaded_;
 };
 
 }  // namespace addressbook::window

@@ -60,7 +60,7 @@ void GroupSelection::OpenListEntry(int index) {
     if (entry.isEmpty()) return;
     const QString path = form_.FileG->filePath(entry);
     // An entry whose file has gone since the folder was read leaves the fields as they are.
-    if (!QFileInfo(path).isFile()) return;
+    if (!QFileInfo(path).isFile() || editing_.RefuseTooLargeRecord(path)) return;
     editing_.setCurrentRecordPath(path);
     editing_.LoadRecord(path);
     if (BusyPointer::Shown(form_)) return;

@@ -18,6 +18,7 @@
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/PlainFileRead.h"
 #include "platform/text/TextFile.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
@@ -87,6 +88,19 @@ void RecordEditing::LoadRecord(const QString& path) {
     showRecord(store::ReadRecordFile(path));
     emit recordLoaded(path);
     saveSuspended_ = false;
+}
+
+bool RecordEditing::RefuseTooLargeRecord(const QString& path) {
+    if (!store::IsTooLargeForRecord(path)) return false;
+    currentRecordPath_.clear();
+    ClearRecord();
+    context_.dialogs.warn(
+        QStringLiteral("ファイルが大きすぎるため、このデータは開けません（%1MBまで）\r\n%2\r\n"
+                       "ファイルはそのまま残してあります")
+            .arg(platform::text::kMaxWholeFileBytes >> 20)
+            .arg(path),
+        kMainCaption);
+    return true;
 }
 
 void RecordEditing::onFieldChanged(int index) {

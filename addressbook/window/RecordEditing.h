@@ -43,6 +43,9 @@ class RecordEditing : public QObject {
 
     store::Record recordOnScreen() const;
     void LoadRecord(const QString& path);
+    // A file too large to be a record is not loaded: the fields are emptied and belong to no
+    // file, and the user is told; the file stays as it is. True when it was refused.
+    bool RefuseTooLargeRecord(const QString& path);
     void SaveRecord();
     // The save button: registers the record under name 1 in the current group.
     void RegisterRecord();

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform::dialogs {
 namespace {
 
@@ -84,16 +86,25 @@ Answer FromQtButton(int button, MessageButtons buttons) {
     return IsYesNo(buttons) ? Answer::No : Answer::Cancel;
 }
 
-QString FilterText(const QList<FileFilter>& filters) {
+QStringList FilterTexts(const QList<FileFilter>& filters) {
     QStringList parts;
     for (const FileFilter& filter : filters)
         // The file dialog separates the patterns of one filter by spaces.
         parts.append(QStringLiteral("%1(%2)").arg(filter.description,
                                                   QString(filter.patterns).replace(u';', u' ')));
-    return parts.join(QStringLiteral(";;"));
+    return parts;
+}
+
+QString FilterText(const QList<FileFilter>& filters) {
+    return FilterTexts(filters).join(QStringLiteral(";;"));
 }
 
 }  // namespace
+
+SaveChoice Dialogs::chooseFileAndTypeToSave(const QString& title, const QString& suggestedPath,
+                                            const QList<FileFilter>& filters) {
+    return {chooseFileToSave(title, suggestedPath, filters), 0};
+}
 
 void Dialogs::inform(const QString& text, const QString& title) {
     showMessage({text, title, MessageIcon::Information, MessageButtons::Ok, Answer::Ok});
@@ -107,6 +118,10 @@ bool Dialogs::askYesNo(const QString& text, const QString& title, Answer default
     return showMessage({text, title, MessageIcon::Question, MessageButtons::YesNo,
                         defaultAnswer}) == Answer::Yes;
 }
+
+// Qt's own file dialog speaks the program's Japanese; the desktop's may speak the language of
+// the system.
+constexpr QFileDialog::Options kOwnFileDialog = QFileDialog::DontUseNativeDialog;
 
 Answer QtDialogs::showMessage(const Message& message) {
     QMessageBox box(ToQtIcon(message.icon), message.title, message.text,
@@ -130,14 +145,25 @@ std::optional<QString> QtDialogs::askText(const QString& prompt, const QString& 
 
 QString QtDialogs::chooseFileToOpen(const QString& title, const QString& folder,
                                     const QList<FileFilter>& filters) {
-    return QFileDialog::getOpenFileName(parent_, title, folder, FilterText(filters));
+    return QFileDialog::getOpenFileName(parent_, title, folder, FilterText(filters), nullptr,
+                                        kOwnFileDialog);
 }
 
 QString QtDialogs::chooseFileToSave(const QString& title, const QString& suggestedPath,
                                     const QList<FileFilter>& filters) {
     // The caller asks its own overwrite question where the program has one.
     return QFileDialog::getSaveFileName(parent_, title, suggestedPath, FilterText(filters), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+                                        kOwnFileDialog | QFileDialog::DontConfirmOverwrite);
+}
+
+SaveChoice QtDialogs::chooseFileAndTypeToSave(const QString& title, const QString& suggestedPath,
+                                              const QList<FileFilter>& filters) {
+    const QStringList texts = FilterTexts(filters);
+    QString chosen = texts.value(0);
+    const QString path = QFileDialog::getSaveFileName(parent_, title, suggestedPath,
+                                                      texts.join(QStringLiteral(";;")), &chosen,
+                                                      QFileDialog::DontConfirmOverwrite);
+    return {path, int(std::max<qsizetype>(0, texts.indexOf(chosen)))};
 }
 
 int QtDialogs::runModal(QDialog& dialog) { return dialog.exec(); }

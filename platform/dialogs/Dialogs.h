@@ -32,6 +32,12 @@ struct FileFilter {
     QString patterns;     // "*.csv", several separated by ";"
 };
 
+// The file and the type the user chose in a save dialog; an empty path when cancelled.
+struct SaveChoice {
+    QString path;
+    int filter = 0;  // the index of the chosen filter
+};
+
 // Everything a person answers or sees in a dialog goes through this interface, so that tests
 // can script the answers and record every message.
 class Dialogs {
@@ -49,6 +55,10 @@ class Dialogs {
                                      const QList<FileFilter>& filters) = 0;
     virtual QString chooseFileToSave(const QString& title, const QString& suggestedPath,
                                      const QList<FileFilter>& filters) = 0;
+    // The save dialog where the file's type is a choice: the filters are the types, the first
+    // one chosen when the dialog opens.
+    virtual SaveChoice chooseFileAndTypeToSave(const QString& title, const QString& suggestedPath,
+                                               const QList<FileFilter>& filters);
 
     // Runs a form modally and returns its result code.
     virtual int runModal(QDialog& dialog) = 0;
@@ -73,6 +83,8 @@ class QtDialogs : public Dialogs {
                              const QList<FileFilter>& filters) override;
     QString chooseFileToSave(const QString& title, const QString& suggestedPath,
                              const QList<FileFilter>& filters) override;
+    SaveChoice chooseFileAndTypeToSave(const QString& title, const QString& suggestedPath,
+                                       const QList<FileFilter>& filters) override;
     int runModal(QDialog& dialog) override;
 
   private:

@@ -4,12 +4,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
 #include <QtEndian>
 
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,60 @@ bool PeerIsThisUser(qintptr descriptor) {
     return credentials.uid == ::geteuid();
 }
 
+// A folder (not a link) that the user owns and nobody else can enter or read.
+bool IsPrivateFolder(const QByteArray& path) {
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0) return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Where a receiver listens when the channel's folder is not safe (planted by someone, a link,
+// open to others): a fresh folder of its own beside it, or else in the temporary folder, named
+// after the channel's folder with a random ending. Senders look there too.
+struct FallbackPlace {
+    QString base;
+    QString prefix;
+};
+
+QList<FallbackPlace> FallbackPlaces(const QString& folder) {
+    const QFileInfo info(folder);
+    QList<FallbackPlace> places{{info.absolutePath(), info.fileName() + u'.'}};
+    const QString temporary = QDir::tempPath();
+    if (QDir(temporary) != QDir(info.absolutePath()))
+        places.append({temporary,
+                       QStringLiteral("kumohane-messages-") + QString::number(::geteuid()) + u'.'});
+    return places;
+}
+
+QString MakeFallbackFolder(const QString& folder) {
+    for (const FallbackPlace& place : FallbackPlaces(folder)) {
+        QByteArray pattern = QFile::encodeName(
+            platform::system::JoinPath(place.base, place.prefix + QStringLiteral("XXXXXX")));
+        if (::mkdtemp(pattern.data()) != nullptr) return QFile::decodeName(pattern);
+    }
+    return {};
+}
+
+// The folders a sender tries in turn: the channel's folder when it is safe, then the fallback
+// folders of this user that hold the caption's socket.
+QStringList SocketFolders(const QString& folder, const QString& caption) {
+    QStringList folders;
+    if (LocalSocketChannel::PrepareFolder(folder)) folders.append(folder);
+    for (const FallbackPlace& place : FallbackPlaces(folder)) {
+        const QDir base(place.base);
+        const QStringList names =
+            base.entryList({place.prefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            const QString candidate = base.filePath(name);
+            if (IsPrivateFolder(QFile::encodeName(candidate)) &&
+                QFileInfo::exists(LocalSocketChannel::SocketPath(candidate, caption)))
+                folders.append(candidate);
+        }
+    }
+    return folders;
+}
+
 QByteArray Frame(char kind, const QByteArray& payload) {
     QByteArray frame(kHeaderBytes, '\0');
     frame[0] = kind;
@@ -58,8 +114,14 @@ class LocalSocketReceiver final : public MessageReceiver {
     explicit LocalSocketReceiver(ReceiverHandlers handlers) : handlers_(std::move(handlers)) {
         QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { accept(); });
     }
+    ~LocalSocketReceiver() override {
+        server_.close();
+        if (!ownFolder_.isEmpty()) QDir(ownFolder_).removeRecursively();
+    }
 
     bool listen(const QString& path) { return server_.listen(path); }
+    // The fallback folder made for this receiver alone, removed when it stops.
+    void ownFolder(const QString& folder) { ownFolder_ = folder; }
 
   private:
     void accept() {
@@ -125,6 +187,7 @@ class LocalSocketReceiver final : public MessageReceiver {
     }
 
     QLocalServer server_;
+    QString ownFolder_;
     ReceiverHandlers handlers_;
     std::deque<Request> queue_;
     bool running_ = false;
@@ -150,10 +213,7 @@ QString LocalSocketChannel::SocketPath(const QString& folder, const QString& cap
 bool LocalSocketChannel::PrepareFolder(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat status {};
-    if (::lstat(path.constData(), &status) != 0) return false;
-    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return IsPrivateFolder(path);
 }
 
 LocalSocketChannel::LocalSocketChannel(QString folder, std::chrono::milliseconds connectLimit)
@@ -169,12 +229,18 @@ SendResult LocalSocketChannel::BringToFront(const QString& caption) {
     return send(caption, kRaiseFrame, {});
 }
 
+bool LocalSocketChannel::connect(QLocalSocket& socket, const QString& caption) const {
+    for (const QString& folder : SocketFolders(folder_, caption)) {
+        socket.connectToServer(SocketPath(folder, caption));
+        if (socket.waitForConnected(static_cast<int>(connectLimit_.count()))) return true;
+        socket.abort();
+    }
+    return false;
+}
+
 SendResult LocalSocketChannel::send(const QString& caption, char kind, const QByteArray& payload) {
-    if (!PrepareFolder(folder_)) return SendResult::NoWindow;
     QLocalSocket socket;
-    socket.connectToServer(SocketPath(folder_, caption));
-    if (!socket.waitForConnected(static_cast<int>(connectLimit_.count())))
-        return SendResult::NoWindow;
+    if (!connect(socket, caption)) return SendResult::NoWindow;
     socket.write(Frame(kind, payload));
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(-1)) return SendResult::Broken;
@@ -187,10 +253,8 @@ SendResult LocalSocketChannel::send(const QString& caption, char kind, const QBy
 }
 
 bool LocalSocketChannel::FindWindow(const QString& caption) {
-    if (!PrepareFolder(folder_)) return false;
     QLocalSocket socket;
-    socket.connectToServer(SocketPath(folder_, caption));
-    const bool found = socket.waitForConnected(static_cast<int>(connectLimit_.count()));
+    const bool found = connect(socket, caption);
     socket.abort();
     return found;
 }
@@ -206,13 +270,18 @@ bool LocalSocketChannel::WaitForWindow(const QString& caption, std::chrono::mill
 
 std::unique_ptr<MessageReceiver> LocalSocketChannel::Listen(const QString& caption,
                                                             ReceiverHandlers handlers) {
-    if (!PrepareFolder(folder_)) return nullptr;
     if (FindWindow(caption)) return nullptr;
+    auto receiver = std::make_unique<LocalSocketReceiver>(std::move(handlers));
+    QString folder = folder_;
+    if (!PrepareFolder(folder)) {
+        folder = MakeFallbackFolder(folder_);
+        if (folder.isEmpty()) return nullptr;
+        receiver->ownFolder(folder);
+    }
     // A socket file that nobody listens on is left from a program that did not end cleanly.
     // Listening fails when another window took the name in the meantime.
-    const QString path = SocketPath(folder_, caption);
+    const QString path = SocketPath(folder, caption);
     QLocalServer::removeServer(path);
-    auto receiver = std::make_unique<LocalSocketReceiver>(std::move(handlers));
     if (!receiver->listen(path)) return nullptr;
     return receiver;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/messaging/MessageChannel.h"
 
+class QLocalSocket;
+
 namespace platform::messaging {
 
 // The channel on Linux: each receiving window listens on a local socket in a folder that only
@@ -20,7 +22,9 @@ class LocalSocketChannel final : public MessageChannel {
     static constexpr char kRefusedReply = 'E';
 
     // "kumohane-messages" in $XDG_RUNTIME_DIR when that is an absolute path, otherwise
-    // "kumohane-messages-" and the user id in the temporary folder.
+    // "kumohane-messages-" and the user id in the temporary folder. When that folder is not
+    // safe (someone planted it, a link, open to others), a receiver listens in a fresh private
+    // folder of its own beside it (or in the temporary folder), and senders find it there.
     static QString DefaultFolder();
 
     // The socket of a caption in `folder`: named by a hash of the caption, so that no caption
@@ -42,6 +46,8 @@ class LocalSocketChannel final : public MessageChannel {
                                             ReceiverHandlers handlers) override;
 
   private:
+    // Connects to the caption's socket in the first folder that has a listening one.
+    bool connect(QLocalSocket& socket, const QString& caption) const;
     SendResult send(const QString& caption, char kind, const QByteArray& payload);
 
     QString folder_;

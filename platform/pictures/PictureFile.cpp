@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 #include "platform/text/TextFile.h"
 
@@ -22,8 +23,32 @@ QImage Opaque(const QImage& image) {
     return opaque;
 }
 
+// Whether every chunk of the PNG file lies inside the file. A chunk that claims more bytes than
+// the file holds (a text chunk of 2 GB in a file of a few hundred bytes) would make the decoder
+// reserve all of them before it finds the file too short.
+bool PngChunksFit(QFile& file) {
+    const qint64 size = file.size();
+    qint64 at = kPngSignature.size();
+    while (at + 12 <= size) {
+        if (!file.seek(at)) return false;
+        const QByteArray head = file.read(8);
+        if (head.size() != 8) return false;
+        const qint64 length = qFromBigEndian<quint32>(head.constData());
+        if (length > size - at - 12) return false;
+        if (head.endsWith("IEND")) return true;
+        at += 12 + length;
+    }
+    return at == size;
+}
+
 std::optional<QImage> Decode(const QString& path, const QByteArray& format) {
-    QImageReader reader(path, format);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) return std::nullopt;
+    if (file.peek(kPngSignature.size()) == kPngSignature && !PngChunksFit(file))
+        return std::nullopt;
+    if (!file.seek(0)) return std::nullopt;
+    QImageReader reader(&file, format);
+    reader.setAllocationLimit(kPictureMemoryLimitMegabytes);
     // A reader given a format still guesses from the content when the format does not fit.
     reader.setDecideFormatFromContent(format.isEmpty());
     QImage image = reader.read();

@@ -16,12 +16,17 @@ constexpr double kPenWidthMillimetres = 0.15;
 // Tab characters move the text to the next multiple of this many space widths.
 constexpr int kSpacesPerTabStop = 8;
 
-QString NumberedPdfPath(const QString& path, int job) {
-    if (job <= 1) return path;
+// The file of a job after the first: "-2", "-3", ... before the extension, from `number` on,
+// skipping names that are taken, so that no file the user has is replaced without a question.
+QString FreeNumberedPdfPath(const QString& path, int& number) {
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     const QString stem = path.left(path.size() - suffix.size());
-    return stem + "-" + QString::number(job) + suffix;
+    QString numbered;
+    do {
+        numbered = stem + "-" + QString::number(number++) + suffix;
+    } while (QFileInfo::exists(numbered) || QFileInfo(numbered).isSymLink());
+    return numbered;
 }
 
 }  // namespace
@@ -45,6 +50,7 @@ void PrinterPageSurface::finish() {
 void PrinterPageSurface::setOutput(const PrintOutput& output) {
     output_ = output;
     jobsSent_ = 0;
+    nextNumber_ = 2;
 }
 
 void PrinterPageSurface::usePaperA4() {
@@ -60,7 +66,9 @@ QPrinter& PrinterPageSurface::printer() const {
             if (!output_.printerName.isEmpty()) ownPrinter_->setPrinterName(output_.printerName);
         } else {
             ownPrinter_->setOutputFormat(QPrinter::PdfFormat);
-            ownPrinter_->setOutputFileName(NumberedPdfPath(output_.pdfPath, jobsSent_ + 1));
+            ownPrinter_->setOutputFileName(jobsSent_ == 0
+                                               ? output_.pdfPath
+                                               : FreeNumberedPdfPath(output_.pdfPath, nextNumber_));
         }
         if (a4_) ownPrinter_->setPageSize(QPageSize(QPageSize::A4));
     }

@@ -14,7 +14,8 @@ namespace platform::printing {
 //
 // Made without a printer, it prints each job on a printer of its own, for the output set last
 // (the system's default printer until then): a job ends as one print job, and a PDF output
-// writes a file per job, the second and later ones with "-2", "-3" before the extension.
+// writes a file per job, the second and later ones with "-2", "-3" before the extension (the
+// next number whose file does not exist yet).
 // Made over a printer (the print preview's), it draws every job on it, one after the other as
 // pages of one document, until finish().
 class PrinterPageSurface : public PageSurface {
@@ -50,6 +51,7 @@ class PrinterPageSurface : public PageSurface {
     PrintOutput output_;
     bool a4_ = false;
     int jobsSent_ = 0;
+    mutable int nextNumber_ = 2;
     mutable std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* sharedPrinter_ = nullptr;
     bool pageBreakPending_ = false;

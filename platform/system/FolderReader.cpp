@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/system/SystemShell.h"
+#include "platform/text/PlainFileRead.h"
 #else
 #include <QFile>
 
@@ -26,7 +27,9 @@ bool FolderReader::read(const QString& name, QByteArray& bytes) const {
     bytes.truncate(0);
     if (folder_.isEmpty()) return false;
     QFile file(JoinPath(folder_, name));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        file.size() > platform::text::kMaxWholeFileBytes)
+        return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
 }
@@ -51,7 +54,8 @@ bool FolderReader::read(const QString& name, QByteArray& bytes) const {
     if (file < 0) return false;
     struct stat status {};
     bool read = false;
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size <= platform::text::kMaxWholeFileBytes) {
         // One byte more than the size, so that the first read already meets the end of a file
         // that did not grow.
         bytes.resize(qsizetype(status.st_size) + 1);

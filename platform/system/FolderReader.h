@@ -20,7 +20,7 @@ class FolderReader {
 
     // Reads the whole file `name` of the folder into `bytes`, read to its end also when it grew
     // since it was opened. False, with `bytes` empty, when it is not a plain file of the folder
-    // (a link to one counts) or cannot be read.
+    // (a link to one counts), cannot be read or is larger than text::kMaxWholeFileBytes.
     bool read(const QString& name, QByteArray& bytes) const;
 
   private:

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,13 @@ namespace platform::text {
 bool ReadOpenFileToEnd(int descriptor, QByteArray& bytes) {
     qsizetype offset = 0;
     for (;;) {
-        if (offset == bytes.size()) bytes.resize(qMax<qsizetype>(4096, bytes.size() * 2));
+        if (offset > kMaxWholeFileBytes) {
+            bytes.truncate(0);
+            return false;
+        }
+        if (offset == bytes.size())
+            bytes.resize(
+                qMin<qsizetype>(qMax<qsizetype>(4096, bytes.size() * 2), kMaxWholeFileBytes + 1));
         const ssize_t got = ::read(descriptor, bytes.data() + offset, bytes.size() - offset);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
@@ -34,6 +41,14 @@ bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes) {
         if (errno != ENOENT)
             qCInfo(trace::files, "cannot open %ls for reading: %s", qUtf16Printable(path),
                    std::strerror(errno));
+        return false;
+    }
+    // A file too large to be read whole is not read at all.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > kMaxWholeFileBytes) {
+        qCInfo(trace::files, "not reading %ls: %lld bytes", qUtf16Printable(path),
+               static_cast<long long>(status.st_size));
+        ::close(fd);
         return false;
     }
     // A record file fits in the first read.

@@ -7,10 +7,15 @@
 
 namespace platform::text {
 
+// The largest file that is read whole: records, settings, group names and exchange files are
+// a few kilobytes, so that a larger file is none of them (a planted or damaged file) and is
+// not read, rather than filling the memory.
+inline constexpr qint64 kMaxWholeFileBytes = qint64(4) << 20;
+
 // The whole content of a file, read with the system's own calls (open, read, close): no file
 // object, no status call and no buffered device in between, which for the many small files of a
 // group is most of the cost of reading them. Nothing when the file
-// cannot be opened or read (a folder included).
+// cannot be opened or read (a folder included), or is larger than kMaxWholeFileBytes.
 std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path);
 
 // The same into `bytes`, whose memory is kept for the next file: false, with `bytes` empty, when
@@ -19,7 +24,8 @@ bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes);
 
 // Reads an open file descriptor to its end into `bytes`, from its start: the size `bytes` has
 // is the first read's room (a size one above the file's lets the first read meet the end), and
-// it grows as needed. False on a read error (a folder's descriptor included).
+// it grows as needed. False on a read error (a folder's descriptor included), and when the file
+// holds more than kMaxWholeFileBytes (then `bytes` is empty).
 bool ReadOpenFileToEnd(int descriptor, QByteArray& bytes);
 
 }  // namespace platform::text

@@ -12,6 +12,7 @@
 
 #include "platform/text/TextLines.h"
 #include "store/DataFolders.h"
+#include "store/RecordFile.h"
 
 namespace convertertest {
 
@@ -29,6 +30,16 @@ void ConverterTest::start() {
 
 QString ConverterTest::groupFolder(int group) const {
     return store::GroupFolderPath(dataRoot(), group);
+}
+
+void ConverterTest::writeDataFieldNames(const QStringList& names) const {
+    QStringList lines(12);
+    for (const QString& name : names) lines.append(u'>' + name);
+    const QString folder = shell.appData + QStringLiteral("/Towaro");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/add13.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Cp932Lines(lines));
 }
 
 void ConverterTest::writeRecord(int group, const QString& fileName,
@@ -75,6 +86,17 @@ void ConverterTest::hover(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
+}
+
+QStringList ImportedLines(QStringList fields, const QStringList& memoLines) {
+    while (fields.size() < 21) fields.append(QString());
+    QStringList lines = fields.mid(0, 12);
+    lines.append(store::kRecordHeader);
+    lines += fields.mid(12, 9);
+    lines += memoLines;
+    for (QString& line : lines) line = store::EscapeCommas(line);
+    lines.append(store::kTextEndMarker);
+    return lines;
 }
 
 QByteArray Cp932Lines(const QStringList& lines) {

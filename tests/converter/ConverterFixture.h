@@ -42,6 +42,9 @@ class ConverterTest : public ::testing::Test {
 
     QString dataRoot() const { return shell.drive; }
     QString groupFolder(int group) const;
+    // Writes the address book's settings file with the names of data 1, data 2, … (the other
+    // lines empty), in the work folder the converter takes at its start.
+    void writeDataFieldNames(const QStringList& names) const;
     // Writes a record file with the given lines (cp932, CR LF after each) into a group folder.
     void writeRecord(int group, const QString& fileName, const QStringList& lines) const;
     // The record files of a group folder, in name order.
@@ -63,6 +66,10 @@ class ConverterTest : public ::testing::Test {
   private:
     std::unique_ptr<converter::Converter> converter_;
 };
+
+// The lines of a record file the import writes: the given fields (from field 0, the rest empty),
+// the header after field 11, the memo lines and the end marker; a comma of a field as "#$%&".
+QStringList ImportedLines(QStringList fields, const QStringList& memoLines = {QString()});
 
 // Code page 932 bytes of lines, each ended by CR LF.
 QByteArray Cp932Lines(const QStringList& lines);

@@ -7,8 +7,10 @@
 #include <QRadioButton>
 
 #include "converter/ActionIcon.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/TextLines.h"
 #include "store/RecordFile.h"
+#include "store/RecordName.h"
 #include "tests/converter/ConverterFixture.h"
 
 using namespace convertertest;
@@ -110,6 +112,32 @@ TEST_F(CsvExportTest, WritesTheHeaderAndOneLinePerRecordInTheThreeMemoForms) {
                                           MessageButtons::Ok, Answer::Ok}));
     EXPECT_TRUE(form().PictureNBar0->isHidden());
     EXPECT_EQ(shell.opened, QStringList{csvPath()});
+}
+
+TEST_F(CsvExportTest, TheUtf8TypeWritesTheSameTableAfterAByteOrderMarkAndImportsBack) {
+    exportTo(csvPath());
+    const QByteArray cp932 = fileBytes(csvPath());
+    const QString utf8Path = temp.file(QStringLiteral("utf8.csv"));
+    click(form().Image1[1]);
+    dialogs.chooseFileAndType(utf8Path, 1);
+    form().CommandOutPut[0]->click();
+    const QByteArray utf8 = fileBytes(utf8Path);
+    EXPECT_TRUE(utf8.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(QString::fromUtf8(utf8.sliced(3)), platform::text::DecodeCp932(cp932));
+    EXPECT_EQ(shell.opened.last(), utf8Path);
+
+    form().ComboG->setCurrentIndex(1);
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], utf8Path);
+    EXPECT_EQ(messages().last(), QStringLiteral("3件成功　0件失敗しました\r\n"
+                                                "文字コード：UTF-8のファイルとして読み込みました"));
+    // Every record comes back checked with the fields it had.
+    for (const QString& file : recordFiles(0)) {
+        const QString checked = QStringLiteral("■  ") + store::RecordNameOfFile(file);
+        EXPECT_EQ(store::ReadRecordFile(groupFolder(1) + u'/' + checked).fields,
+                  store::ReadRecordFile(groupFolder(0) + u'/' + file).fields)
+            << file.toStdString();
+    }
 }
 
 TEST_F(CsvExportTest, TheProgressBarShowsTheRecordsDoneUntilTheEndMessage) {

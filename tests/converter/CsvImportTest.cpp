@@ -26,18 +26,6 @@ const QString kStartQuestion = QStringLiteral(
     "インポートを開始しますか？\r\n"
     "※すでに同名の登録がある場合は上書きされる可能性がありますので、ご注意下さい");
 
-// The lines of a record file written by the import: fields 0 to 11, the header, fields 12 to
-// 20, the memo lines and the end marker.
-QStringList ImportedLines(QStringList fields, const QStringList& memoLines) {
-    while (fields.size() < 21) fields.append(QString());
-    QStringList lines = fields.mid(0, 12);
-    lines.append(QStringLiteral("KumohaneAdd_Data File Ver4.0"));
-    lines += fields.mid(12, 9);
-    lines += memoLines;
-    lines.append(QStringLiteral("[TextEnd]"));
-    return lines;
-}
-
 // A row of clipboard cells with name 1 and the rest empty.
 QString NameRow(const QString& name) { return QStringLiteral("\t\t\t\t%1\r\n").arg(name); }
 
@@ -320,7 +308,10 @@ TEST_F(CsvImportTest, CharactersCodePage932CannotHoldAreReplacedAndCounted) {
 }
 
 TEST_F(CsvImportTest, AnEmptyClipboardOrOneWithoutRowsIsRefused) {
+    // Without cells the click offers a file; cancelling it leaves the hint.
+    dialogs.chooseFile(QString());
     importClipboard(QStringLiteral("\"\""));
+    EXPECT_EQ(dialogs.fileDialogs(), QStringList{QStringLiteral("インポートするファイルの選択|")});
     dialogs.answer(Answer::Yes);
     importClipboard(QStringLiteral("一つのセル"));
     ASSERT_EQ(dialogs.messages().size(), 3);
@@ -352,17 +343,35 @@ TEST_F(CsvImportTest, AnsweringNoImportsNothing) {
 }
 
 TEST_F(CsvImportTest, TabsSeparateTheCellsOfAFileAsCommasDo) {
-    // A spreadsheet's tab-separated text, and a line that mixes both separators.
+    // A spreadsheet's tab-separated text, which leaves a cell holding a comma unquoted.
     const QString path = temp.file(QStringLiteral("rows.txt"));
     temp.write(QStringLiteral("rows.txt"),
                Cp932Lines({"郵便番号\t住所１\t住所２\t会社名など\t氏名１",
-                           "100-0001\t東京都\t\t\"A\tB\"\t佐藤", "\t,\t\t工藤"}));
+                           "100-0001\t東京都\t\t\"A\tB\"\t佐藤", "\t\t丸の内1-1, 2F\t\t工藤"}));
     dialogs.answer(Answer::Yes);
     dropFile(form().Image1[3], path);
     EXPECT_EQ(messages().last(), QStringLiteral("2件成功　0件失敗しました"));
     EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  佐藤"))),
               Cp932Lines(ImportedLines({"100-0001", "東京都", "", "A\tB", "佐藤"}, {""})));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  工藤"))),
+              Cp932Lines(ImportedLines({"", "", "丸の内1-1#$%& 2F", "", "工藤"}, {""})));
     EXPECT_EQ(recordFiles(0), (QStringList{"■  佐藤", "■  工藤"}));
+}
+
+// A comma-separated file saved by a spreadsheet that writes a cell holding a TAB unquoted: the
+// TAB stays in its cell and the later columns keep their places.
+TEST_F(CsvImportTest, ATabInACellOfACommaSeparatedFileStaysInTheCell) {
+    const QString path = temp.file(QStringLiteral("saved.csv"));
+    temp.write(QStringLiteral("saved.csv"),
+               Cp932Lines({"郵便番号,住所１,住所２,会社名など,氏名１,氏名２",
+                           "100-0001,東京都,,A\tB,佐藤,花子", "\"1\t2\",,,,工藤,"}));
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], path);
+    EXPECT_EQ(messages().last(), QStringLiteral("2件成功　0件失敗しました"));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  佐藤"))),
+              Cp932Lines(ImportedLines({"100-0001", "東京都", "", "A\tB", "佐藤", "花子"}, {""})));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  工藤"))),
+              Cp932Lines(ImportedLines({"1\t2", "", "", "", "工藤"}, {""})));
 }
 
 TEST_F(CsvImportTest, AFileThatCannotBeReadIsReported) {
@@ -401,7 +410,7 @@ TEST_F(CsvImportTest, TheStopButtonEndsTheImportAndKeepsWhatWasStored) {
 struct EncodingCase {
     const char* name;
     QByteArray bytes;
-    converter::CsvFileText::Kind kind;
+    converter::CsvKind kind;
 };
 
 class CsvEncodingTest : public CsvImportTest, public ::testing::WithParamInterface<EncodingCase> {};
@@ -417,7 +426,7 @@ TEST_P(CsvEncodingTest, TheSameSheetImportsTheSameRecords) {
     temp.write(QStringLiteral("sheet.csv"), GetParam().bytes);
     dialogs.answer(Answer::Yes);
     dropFile(form().Image1[3], temp.file(QStringLiteral("sheet.csv")));
-    const bool utf8 = GetParam().kind == converter::CsvFileText::Kind::Utf8;
+    const bool utf8 = GetParam().kind == converter::CsvKind::Utf8;
     EXPECT_EQ(messages().last(),
               QStringLiteral("2件成功　0件失敗しました") +
                   (utf8 ? QStringLiteral("\r\n文字コード：UTF-8のファイルとして読み込みました")
@@ -430,11 +439,10 @@ TEST_P(CsvEncodingTest, TheSameSheetImportsTheSameRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     , CsvEncodingTest,
-    ::testing::Values(EncodingCase{"cp932", testsupport::Cp932(kSheet),
-                                   converter::CsvFileText::Kind::Cp932},
+    ::testing::Values(EncodingCase{"cp932", testsupport::Cp932(kSheet), converter::CsvKind::Cp932},
                       EncodingCase{"utf8_with_bom", "\xEF\xBB\xBF" + kSheet.toUtf8(),
-                                   converter::CsvFileText::Kind::Utf8},
-                      EncodingCase{"utf8", kSheet.toUtf8(), converter::CsvFileText::Kind::Utf8}),
+                                   converter::CsvKind::Utf8},
+                      EncodingCase{"utf8", kSheet.toUtf8(), converter::CsvKind::Utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Code page 932 names of half-width katakana whose bytes also form UTF-8 ("ϴ", "ж"), and a
@@ -447,30 +455,39 @@ TEST_F(CsvImportTest, HalfWidthKatakanaThatLooksLikeUtf8ImportsAsCodePage932) {
     EXPECT_EQ(recordFiles(0), (QStringList{"■  ﾏｴ", "■  ﾐｶ", "■  ﾑ"}));
 }
 
-TEST(DecodeCsvBytes, TellsUtf8FromCodePage932AndRefusesBinaryFiles) {
-    using converter::CsvFileText;
-    using converter::DecodeCsvBytes;
+// The survey of a file given in pieces of three bytes: its encoding, whether it is a text, and
+// whether commas outside quotes separate its cells.
+TEST(SurveyCsvBytes, TellsTheEncodingTheSeparatorAndBinaryFiles) {
+    using converter::CsvKind;
     const struct {
         QByteArray bytes;
-        CsvFileText::Kind kind;
-        QString text;
+        CsvKind kind;
+        bool commaSeparated;
     } cases[] = {
-        {"a,b\r\n", CsvFileText::Kind::Cp932, "a,b\r\n"},
-        // Short katakana that also read as clean code page 932, and Latin text.
-        {QStringLiteral("メモ").toUtf8(), CsvFileText::Kind::Utf8, QStringLiteral("メモ")},
-        {QStringLiteral("café").toUtf8(), CsvFileText::Kind::Utf8, QStringLiteral("café")},
+        {"a,b\r\n", CsvKind::Cp932, true},
+        {"a\tb\r\n", CsvKind::Cp932, false},
+        // Commas inside quoted cells only: the TABs separate.
+        {"\"1,2\"\tb\r\n\"x\r\n,y\"\r\n", CsvKind::Cp932, false},
+        {"\"a\tb\",c\r\n", CsvKind::Cp932, true},
+        {QStringLiteral("メモ").toUtf8(), CsvKind::Utf8, false},
+        {QStringLiteral("café").toUtf8(), CsvKind::Utf8, false},
         // Code page 932 whose bytes happen to be valid UTF-8 ("ﾃＡ" is "Â`" in UTF-8).
-        {"\xC3\x82\x60", CsvFileText::Kind::Cp932, QStringLiteral("ﾃＡ")},
+        {"\xC3\x82\x60", CsvKind::Cp932, false},
         // Broken UTF-8 is code page 932.
-        {"\xE3\x81", CsvFileText::Kind::Cp932, QStringLiteral("縺")},
-        {QByteArray("PK\x03\x04\x14\x00\x06\x00", 8), CsvFileText::Kind::NotText, {}},
-        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", CsvFileText::Kind::NotText, {}},
-        {QByteArray("a,b\0c", 5), CsvFileText::Kind::NotText, {}},
+        {"\xE3\x81", CsvKind::Cp932, false},
+        {QByteArray("PK\x03\x04\x14\x00\x06\x00", 8), CsvKind::NotText, false},
+        {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", CsvKind::NotText, false},
+        {QByteArray("a,b\0c", 5), CsvKind::NotText, true},
     };
     for (const auto& c : cases) {
-        const CsvFileText decoded = DecodeCsvBytes(c.bytes);
-        EXPECT_EQ(decoded.kind, c.kind) << c.bytes.toHex().toStdString();
-        EXPECT_EQ(decoded.text, c.text) << c.bytes.toHex().toStdString();
+        qsizetype at = 0;
+        const converter::CsvSurvey survey = converter::SurveyCsvBytes([&](QByteArray& piece) {
+            piece = c.bytes.mid(at, 3);
+            at += 3;
+            return !piece.isEmpty();
+        });
+        EXPECT_EQ(survey.kind, c.kind) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(survey.commaSeparated, c.commaSeparated) << c.bytes.toHex().toStdString();
     }
 }
 
@@ -504,6 +521,38 @@ TEST(SplitTableText, QuotesOnlyCellsThatAreQuotedWhole) {
     const converter::TableText unended = SplitTableText(u"a\nb", u"\t");
     EXPECT_EQ(unended.rows, (QList<QStringList>{{"a"}, {"b"}}));
     EXPECT_EQ(unended.endedRows, 1);
+}
+
+// The rows read from pieces of one character are the rows of the whole text.
+TEST(TableRowReader, ReadsTheSameRowsFromPiecesOfAnySize) {
+    for (const QString& text : {QStringLiteral("\"a\"\"b\tc\"\t\"\"\r\r\nx\t\"y\r\nz\"\n\"open\tq"),
+                                QStringLiteral("\"Sunny\" Co\ta\"b\r\n\t\t\"\"\"\"\"")}) {
+        qsizetype at = 0;
+        converter::TableRowReader reader(
+            [&](QString& buffer) {
+                if (at == text.size()) return false;
+                buffer += text[at++];
+                return true;
+            },
+            u"\t");
+        QList<QStringList> rows;
+        while (std::optional<converter::TableRow> row = reader.next()) rows.append(row->cells);
+        EXPECT_EQ(rows, converter::SplitTableText(text, u"\t").rows) << text.toStdString();
+    }
+}
+
+TEST_F(CsvImportTest, ARowPastTheLengthLimitIsLeftOutAndTheOthersAreStored) {
+    const QString path = temp.file(QStringLiteral("long.csv"));
+    temp.write(QStringLiteral("long.csv"),
+               Cp932Lines({",,,,佐藤,\"" + QString(converter::kMaxRowCharacters, u'x') + u'"',
+                           ",,,,工藤"}));
+    dialogs.answer(Answer::Yes);
+    dropFile(form().Image1[3], path);
+    EXPECT_EQ(
+        messages().last(),
+        QStringLiteral("1件成功　1件失敗しました\r\n"
+                       "1行は1行の長さの上限（1,000,000文字）を超えるため読み込みませんでした"));
+    EXPECT_EQ(recordFiles(0), QStringList{"■  工藤"});
 }
 
 // Two converters importing the same names into one group at the same moment: every row each

@@ -100,6 +100,42 @@ TEST(DataFolders, CreatesTheTreeAndLeavesExistingFoldersAlone) {
     EXPECT_EQ(GroupFolderPath(root, 7), root + QStringLiteral("Add_Data/Gro7"));
 }
 
+// Interrupted writes are removed from every folder the programs and companions write in; a walk
+// stopped early keeps its place, and the next walk goes on from there and round to the start.
+TEST(DataFolders, InterruptedWritesGoAwayFromEveryWrittenFolderAfterAStoppedWalkToo) {
+    TempFolder temp;
+    const QString root = temp.path() + u'/';
+    ASSERT_EQ(CreateDataFolders(root), QString());
+    temp.makeFolder(QStringLiteral("work"));
+    const QStringList leftOvers{"Add_Data/.k3j9x0a1b2c3a",
+                                "Add_Data/Gro59/.k3j9x0a1b2c3b",
+                                "Add_Data/Image/.k3j9x0a1b2c3c",
+                                "Add_Data/ヌーラ_納品元/はんこ/.k3j9x0a1b2c3d",
+                                "Add_Data/ミルテ・カノポ_口座番号/.k3j9x0a1b2c3e",
+                                "work/.k3j9x0a1b2c3f"};
+    const auto present = [&] {
+        QStringList left;
+        for (const QString& name : leftOvers)
+            if (QFileInfo::exists(temp.file(name))) left.append(name);
+        return left;
+    };
+    for (const QString& name : leftOvers) {
+        temp.write(name, "x");
+        temp.makeOld(name, 2);
+    }
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(RemoveInterruptedWrites(root, temp.file("work"), stopped.get_token(), 62), 62);
+    EXPECT_EQ(present(), leftOvers);
+
+    // The place a stopped walk kept: the walk goes on with the picture folder's neighbours and
+    // comes round to "Add_Data" and the groups.
+    temp.write(QStringLiteral("work/.interrupted-writes"), "62\r\n");
+    RemoveInterruptedWritesGoingOn(root, temp.file("work"));
+    EXPECT_EQ(present(), QStringList());
+    EXPECT_EQ(temp.read(QStringLiteral("work/.interrupted-writes")), QByteArray("0\r\n"));
+}
+
 TEST(DataFolders, FolderFailureIsReported) {
     TempFolder temp;
     temp.write(QStringLiteral("Add_Data"), "a file where the folder belongs");

@@ -25,7 +25,9 @@ bool WriteText(const QString& path, const QString& text) {
 
 }  // namespace
 
-CupsScheduler::~CupsScheduler() {
+CupsScheduler::~CupsScheduler() { stop(); }
+
+void CupsScheduler::stop() {
     if (scheduler_.state() != QProcess::NotRunning) {
         scheduler_.terminate();
         if (!scheduler_.waitForFinished(5000)) scheduler_.kill();
@@ -79,7 +81,21 @@ QString CupsScheduler::start() {
                              : QString("SystemGroup %1\n").arg(qEnvironmentVariable("USER"));
     if (!WriteText(root + "/cupsd.conf", server) || !WriteText(root + "/cups-files.conf", files))
         return "cannot write the scheduler's configuration";
+    if (QString error = run(); !error.isEmpty()) return error;
+    const QString device = "file://" + root + "/out/" + kQueue;
+    if (QString error = command("lpadmin", {"-p", kQueue, "-v", device, "-E"}); !error.isEmpty())
+        return error;
+    return command("lpadmin", {"-d", kQueue});
+}
 
+QString CupsScheduler::resume() {
+    return scheduler_.state() == QProcess::NotRunning ? run() : QString();
+}
+
+QString CupsScheduler::run() {
+    const QString root = folder_.path();
+    const QString socket = root + "/cups.sock";
+    QFile::remove(socket);
     scheduler_.setProcessChannelMode(QProcess::MergedChannels);
     scheduler_.start(Executable("cupsd"),
                      {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
@@ -96,10 +112,15 @@ QString CupsScheduler::start() {
         return "cupsd opened no socket: " + QString::fromUtf8(scheduler_.readAll()) +
                QString::fromUtf8(log.readAll());
     }
-    const QString device = "file://" + root + "/out/" + kQueue;
-    if (QString error = command("lpadmin", {"-p", kQueue, "-v", device, "-E"}); !error.isEmpty())
-        return error;
-    return command("lpadmin", {"-d", kQueue});
+    // The socket is there before the scheduler answers on it.
+    for (int step = 0; step < kWaitSteps; ++step) {
+        QProcess lpstat;
+        lpstat.start(Executable("lpstat"), {"-r"});
+        lpstat.waitForFinished(10000);
+        if (lpstat.readAllStandardOutput().startsWith("scheduler is running")) return {};
+        QThread::msleep(kStepMilliseconds);
+    }
+    return "cupsd does not answer";
 }
 
 QString CupsScheduler::addQueue(const QString& name, double left, double top) {

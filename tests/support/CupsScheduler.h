@@ -19,6 +19,10 @@ class CupsScheduler {
     // Starts the scheduler and adds the queue as the default printer. An empty text on success,
     // otherwise why the scheduler cannot run on this machine.
     QString start();
+    // Stops the scheduler, as when the print system is down; resume() runs it again with its
+    // queues (an empty text on success).
+    void stop();
+    QString resume();
 
     // Adds a queue for A4 paper whose printable area begins `left` and `top` millimetres from
     // the paper's corner (and ends as far from the other edges). An empty text on success.
@@ -29,6 +33,8 @@ class CupsScheduler {
     QStringList completedJobDocuments(int count) const;
 
   private:
+    // Runs the scheduler on the configuration start() wrote and waits until it answers.
+    QString run();
     QString command(const QString& program, const QStringList& arguments) const;
 
     QTemporaryDir folder_;

@@ -41,6 +41,16 @@ std::optional<QList<PdfWord>> ReadPdfWords(const QString& pdfPath) {
     return words;
 }
 
+std::optional<QImage> RenderPdfPage(const QString& pdfPath, int dotsPerInch) {
+    const QString stem = pdfPath + ".page";
+    if (!Run("pdftoppm",
+             {"-png", "-gray", "-singlefile", "-r", QString::number(dotsPerInch), pdfPath, stem}))
+        return std::nullopt;
+    QImage page(stem + ".png");
+    if (page.isNull()) return std::nullopt;
+    return page;
+}
+
 std::optional<int> PdfPageCount(const QString& pdfPath) {
     const std::optional<QString> info = Run("pdfinfo", {pdfPath});
     if (!info) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -17,6 +18,10 @@ struct PdfWord {
 
 // The words of a PDF file ("pdftotext -bbox"); nothing when the tool is missing or fails.
 std::optional<QList<PdfWord>> ReadPdfWords(const QString& pdfPath);
+
+// The first page of a PDF file as a grey picture at `dotsPerInch` ("pdftoppm"), its pixel
+// (0, 0) at the sheet's corner; nothing when the tool is missing or fails.
+std::optional<QImage> RenderPdfPage(const QString& pdfPath, int dotsPerInch);
 
 // The number of pages of a PDF file ("pdfinfo"); nothing when the tool is missing or fails.
 std::optional<int> PdfPageCount(const QString& pdfPath);

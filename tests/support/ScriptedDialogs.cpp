@@ -54,24 +54,32 @@ std::optional<QString> ScriptedDialogs::askText(const QString& prompt, const QSt
     return text;
 }
 
-QString ScriptedDialogs::nextFile(const QString& title, const QString& where) {
+platform::dialogs::SaveChoice ScriptedDialogs::nextFile(const QString& title,
+                                                        const QString& where) {
     fileDialogs_.append(title + u'|' + where);
     if (files_.empty()) {
         ADD_FAILURE() << "unanswered file dialog: " << title.toStdString();
-        return QString();
+        return {};
     }
-    QString path = files_.front();
+    platform::dialogs::SaveChoice choice = files_.front();
     files_.pop_front();
-    return path;
+    return choice;
 }
 
 QString ScriptedDialogs::chooseFileToOpen(const QString& title, const QString& folder,
                                           const QList<platform::dialogs::FileFilter>&) {
-    return nextFile(title, folder);
+    return nextFile(title, folder).path;
 }
 
 QString ScriptedDialogs::chooseFileToSave(const QString& title, const QString& suggestedPath,
                                           const QList<platform::dialogs::FileFilter>&) {
+    return nextFile(title, suggestedPath).path;
+}
+
+platform::dialogs::SaveChoice ScriptedDialogs::chooseFileAndTypeToSave(
+    const QString& title, const QString& suggestedPath,
+    const QList<platform::dialogs::FileFilter>& filters) {
+    fileTypeChoices_.append(filters);
     return nextFile(title, suggestedPath);
 }
 

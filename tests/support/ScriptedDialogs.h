@@ -24,7 +24,10 @@ class ScriptedDialogs : public platform::dialogs::Dialogs {
     // The next input box returns this text, or is cancelled with std::nullopt.
     void type(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     // The next file dialog returns this path (an empty text cancels it).
-    void chooseFile(const QString& path) { files_.push_back(path); }
+    void chooseFile(const QString& path) { files_.push_back({path, 0}); }
+    // The next file dialog returns this path; a save dialog with a choice of types also the
+    // type at `filter`.
+    void chooseFileAndType(const QString& path, int filter) { files_.push_back({path, filter}); }
     // The next modal form is handled by this function, which returns its result code.
     void handleModal(std::function<int(QDialog&)> handler) {
         modals_.push_back(std::move(handler));
@@ -50,14 +53,22 @@ class ScriptedDialogs : public platform::dialogs::Dialogs {
                              const QList<platform::dialogs::FileFilter>& filters) override;
     QString chooseFileToSave(const QString& title, const QString& suggestedPath,
                              const QList<platform::dialogs::FileFilter>& filters) override;
+    platform::dialogs::SaveChoice chooseFileAndTypeToSave(
+        const QString& title, const QString& suggestedPath,
+        const QList<platform::dialogs::FileFilter>& filters) override;
     int runModal(QDialog& dialog) override;
+    // The filters of the save dialogs with a choice of types, one list per dialog.
+    const QList<QList<platform::dialogs::FileFilter>>& fileTypeChoices() const {
+        return fileTypeChoices_;
+    }
 
   private:
-    QString nextFile(const QString& title, const QString& where);
+    platform::dialogs::SaveChoice nextFile(const QString& title, const QString& where);
 
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
-    std::deque<QString> files_;
+    std::deque<platform::dialogs::SaveChoice> files_;
+    QList<QList<platform::dialogs::FileFilter>> fileTypeChoices_;
     std::deque<std::function<int(QDialog&)>> modals_;
     QList<Message> messages_;
     QList<InputRequest> inputRequests_;

@@ -190,6 +190,38 @@ TEST(IncomingRecord, ReadsWhatTheOutgoingRecordWroteWithoutItsGroupLine) {
     EXPECT_EQ(ReadIncomingRecord(folder.file("missing.sys")), std::nullopt);
 }
 
+// A companion may write the record in UTF-8, with or without a byte-order mark; code page 932
+// stays the rule for text that reads as it.
+TEST(IncomingRecord, IsReadAsUtf8WhenItIsUtf8AndAsCodePage932Otherwise) {
+    Record record = NumberedRecord();
+    record.fields[Record::Name1] = QStringLiteral("山田太郎");
+    record.fields[Record::Address1] = QStringLiteral("東京都港区①");
+    record.fields[Record::Company] = QStringLiteral("ﾔﾏﾀﾞ商店");
+    record.fields[Record::Memo1] = QStringLiteral("一\r\n二");
+    QStringList lines = OutgoingRecordLines(PrintSelection::ShownRecord, 7, record);
+    lines.removeAt(1);
+    const QString text = platform::text::JoinLinesCrLf(lines);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } rows[] = {
+        {"code page 932", Cp932(text)},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-8 without one", text.toUtf8()},
+        {"UTF-8 with LF line ends", QString(text).replace("\r\n", "\n").toUtf8()},
+    };
+    record.fields[Record::Memo2].clear();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        folder.write("add5r.sys", row.bytes);
+        const std::optional<IncomingRecord> read = ReadIncomingRecord(folder.file("add5r.sys"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->fields, record.fields);
+        EXPECT_EQ(read->title1, QStringLiteral("様"));
+    }
+}
+
 TEST(LookupResult, ReadsPostalCodeAndAddressAndToleratesMissingLines) {
     TempFolder folder;
     folder.write("ynoC.sys", Cp932("100-0001\r\n東京都千代田区千代田\r\n"));

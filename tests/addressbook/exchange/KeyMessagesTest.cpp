@@ -8,6 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "addressbook/exchange/CompanionExchange.h"
 #include "addressbook/exchange/CompanionLaunch.h"
 #include "addressbook/window/PictureButton.h"
@@ -16,6 +21,7 @@
 #include "platform/text/TextFile.h"
 #include "tests/addressbook/companions/Companions.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/TempFolder.h"
 
 using addressbook::StartUpResult;
 using platform::dialogs::Answer;
@@ -155,6 +161,43 @@ TEST_F(KeyMessages, ASenderWithTheSocketsOfAnotherFolderReachesNoWindow) {
     EXPECT_EQ(book.field(Record::Name1), "山田");
 }
 
+// A socket folder that someone else planted (a link, open to others, another owner) does not
+// switch the channel off: the window listens in a private folder of its own, and companions
+// find it there.
+TEST_F(KeyMessages, APlantedSocketFolderStillLetsTheCompanionsReachTheWindow) {
+    const QString folder = JoinPath(book.runtimeFolder(), QStringLiteral("kumohane-messages"));
+    testsupport::TempFolder elsewhere;
+    const QByteArray path = QFile::encodeName(folder);
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+    } plants[] = {
+        {"a link", [&] { return QFile::link(elsewhere.path(), folder); }},
+        {"open to others", [&] { return ::mkdir(path, 0700) == 0 && ::chmod(path, 0777) == 0; }},
+        {"owned by another user",
+         [&] {
+             return ::geteuid() != 0 ||
+                    (::mkdir(path, 0700) == 0 && ::chown(path, 65534, 65534) == 0);
+         }},
+    };
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(plant.what);
+        book.close();
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(plant.plant());
+        ASSERT_EQ(book.restart(), StartUpResult::Running);
+        book.dialogs.clear();
+        ASSERT_TRUE(exchange().hook().installed());
+        writeWork("add5r.sys", kIncomingLines);
+        const QList<QStringList> log = sendFromCompanion({"123_1"});
+        EXPECT_TRUE(log.contains(QStringList{"sent", "123_1", "Delivered"}));
+        EXPECT_EQ(book.field(Record::Name1), "佐藤");
+        EXPECT_TRUE(book.dialogs.messages().isEmpty());
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    }
+}
+
 TEST_F(KeyMessages, TheLookupResultReplacesOrAsksBeforeReplacing) {
     const struct {
         const char* address1;
@@ -256,8 +299,7 @@ TEST_F(KeyMessages, TheRequestedRecordIsPutFirstIntoTheHistoryAndShown) {
     book.writeRecord(0, QStringLiteral("■  田中"),
                      SampleRecord(QStringLiteral("田中"), QStringLiteral("東京都")));
     const QString opened = book.form().ComboRireki->itemText(0);
-    const QString requested =
-        QStringLiteral("田中   [0:") + book.form().ComboG->itemText(0) + u']';
+    const QString requested = QStringLiteral("田中   [0:") + book.form().ComboG->itemText(0) + u']';
     writeWork("pSelectCWreq.sys", {requested});
     exchange().keys().OnKeyMessage(QStringLiteral("122_4"));
     EXPECT_EQ(book.form().ComboRireki->itemText(0), requested);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,6 +145,36 @@ TEST_F(ConditionCheckTest, TheAddressKeywordAcrossTheLineBreakMatches) {
     book.selectGroup(1);
     book.selectGroup(0);
     EXPECT_EQ(run(kAddress, u"港区"_qs), u"A"_qs);
+}
+
+// A record file written elsewhere with LF line ends only is read line by line like its CR LF
+// twin: every field is found on its line.
+TEST_F(ConditionCheckTest, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
+    Record record;
+    record.fields[Record::Name1] = u"A"_qs;
+    record.fields[Record::Address1] = u"東京都港"_qs;
+    record.fields[Record::Address2] = u"区芝"_qs;
+    record.fields[Record::Phone2] = u"090-1234"_qs;
+    record.fields[Record::Data1] = u"会員"_qs;
+    record.fields[Record::Memo1] = u"一行目\r\n二行目"_qs;
+    record.fields[Record::Memo2] = u"メモ二"_qs;
+    book.writeRecord(0, u"□  A"_qs, record);
+    QFile twin(book.recordPath(0, u"□  B"_qs));
+    ASSERT_TRUE(twin.open(QIODevice::WriteOnly));
+    twin.write(QByteArray(book.dataFile(u"Add_Data/Gro0/□  A"_qs)).replace("\r\n", "\n"));
+    twin.close();
+    book.selectGroup(1);
+    book.selectGroup(0);
+    constexpr int kData1 = 12, kMemo1 = 10;
+    const std::pair<int, QString> cases[] = {
+        {kAddress, u"港区"_qs}, {kPhone, u"1234"_qs}, {kData1, u"会員"_qs}, {kMemo1, u"二行目"_qs},
+        {kMemo2, u"メモ二"_qs}, {kMemo2, u"様"_qs},   {kPhone, QString()},
+    };
+    for (const auto& [position, keyword] : cases) {
+        SCOPED_TRACE(keyword.toStdString());
+        EXPECT_EQ(run(position, keyword), keyword.isEmpty() ? QString() : u"AB"_qs);
+    }
+    EXPECT_EQ(run(kData1, u"二行目"_qs), QString());
 }
 
 TEST_F(ConditionCheckTest, AnEmptyGroupIsReportedAndARecordWithItsMarkIsNotRenamed) {

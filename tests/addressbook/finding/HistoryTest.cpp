@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/finding/RecordHistory.h"
@@ -45,6 +48,28 @@ class HistoryTest : public ::testing::Test {
         book.form().ComboRireki->setCurrentIndex(book.form().ComboRireki->findText(entry));
     }
 
+    // Chooses an entry as the user does: opens the box's list and clicks the entry or moves
+    // to it and presses Enter.
+    enum class Choice { Mouse, Enter };
+    void chooseInList(const QString& entry, Choice how) {
+        QComboBox& box = *book.form().ComboRireki;
+        const int row = box.findText(entry);
+        ASSERT_GE(row, 0) << entry.toStdString();
+        QTest::mouseClick(&box, Qt::LeftButton);
+        QAbstractItemView& view = *box.view();
+        ASSERT_TRUE(view.isVisible());
+        const QModelIndex index = box.model()->index(row, 0);
+        view.setCurrentIndex(index);
+        if (how == Choice::Enter) {
+            QTest::keyClick(&view, Qt::Key_Return);
+        } else {
+            // The list ignores the release of the click that opened it.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+        }
+        ASSERT_FALSE(view.isVisible());
+    }
+
     AddressBookFixture book;
 };
 
@@ -54,6 +79,58 @@ TEST_F(HistoryTest, OpenedRecordsGoToTheTopOnce) {
     book.select(u"■  A"_qs);
     EXPECT_EQ(history(), (QStringList{u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, u"B   [0:ｸﾞﾙｰﾌﾟ 0]"_qs}));
     EXPECT_EQ(book.form().ComboRireki->currentIndex(), 0);
+}
+
+// Each entry chosen in the box's list, with the mouse and with Enter, opens what it names; the
+// top entry, which is the box's current one, too.
+TEST_F(HistoryTest, EveryEntryChosenInTheListOpensItsRecord) {
+    const Message missing = HistoryMessage(
+        u"ファイルが見つかりませんでした\r\n変更、削除、移動されている可能性があります"_qs);
+    struct Case {
+        const char* what;
+        int groupBefore;
+        QString entry;
+        int groupAfter;
+        QString name1After;  // empty: the record is gone and reported
+    };
+    const Case cases[] = {
+        {"top entry, from another group", 1, u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, 0, u"A"_qs},
+        {"top entry, in its own group", 0, u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, 0, u"A"_qs},
+        {"middle entry", 1, u"B   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, 0, u"B"_qs},
+        {"entry of a renamed group", 0, u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs, 3, u"C"_qs},
+        {"entry whose record is gone", 3, u"D   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, 0, QString()},
+    };
+    for (const Choice how : {Choice::Mouse, Choice::Enter}) {
+        SCOPED_TRACE(how == Choice::Mouse ? "mouse" : "Enter");
+        book.form().ComboRireki->clear();
+        book.form().ComboG->setItemText(3, u"ｸﾞﾙｰﾌﾟ 3"_qs);
+        book.writeRecord(0, u"■  D"_qs, SampleRecord(u"D"_qs));
+        book.selectGroup(3);
+        book.select(u"□  C"_qs);
+        book.form().ComboG->setItemText(3, u"取引先"_qs);
+        book.selectGroup(0);
+        book.select(u"■  B"_qs);
+        book.select(u"■  D"_qs);
+        QFile::remove(book.recordPath(0, u"■  D"_qs));
+        book.select(u"■  A"_qs);
+        ASSERT_EQ(history(), (QStringList{u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, u"D   [0:ｸﾞﾙｰﾌﾟ 0]"_qs,
+                                          u"B   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs}));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            book.selectGroup(c.groupBefore);
+            book.editing().ClearRecord();
+            const QList<Message> before = book.dialogs.messages();
+            chooseInList(c.entry, how);
+            EXPECT_EQ(book.form().ComboG->currentIndex(), c.groupAfter);
+            EXPECT_EQ(book.field(Record::Name1), c.name1After);
+            QList<Message> expected = before;
+            if (c.name1After.isEmpty()) expected.append(missing);
+            EXPECT_EQ(book.dialogs.messages(), expected);
+            if (!c.name1After.isEmpty()) {
+                EXPECT_TRUE(history().first().startsWith(c.name1After));
+            }
+        }
+    }
 }
 
 TEST_F(HistoryTest, AnEntryOpensItsRecordInItsGroupWhateverItsMark) {

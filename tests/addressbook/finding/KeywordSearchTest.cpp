@@ -77,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"港区B", "港区", true},
                       MatchCase{"東京 港区 芝", "東京港区芝", false}, MatchCase{"■", "", true}));
 
+TEST_F(KeywordSearchTest, TheLineEndsOfAnLfOnlyRecordAreLeftOutOfItsText) {
+    Record record = SampleRecord(u"B"_qs, u"東京都港"_qs);
+    record.fields[Record::Address2] = u"区芝"_qs;
+    book.writeRecord(0, u"■  B"_qs, record);
+    QFile file(book.recordPath(0, u"■  B"_qs));
+    const QByteArray crLf = book.dataFile(u"Add_Data/Gro0/■  B"_qs);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(crLf).replace("\r\n", "\n"));
+    file.close();
+    store(0, {{u"■  A"_qs, QString()}});
+    book.selectGroup(1);
+    book.selectGroup(0);
+    book.select(u"■  A"_qs);
+    EXPECT_EQ(search(u"港区芝"_qs), 1);
+    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+}
+
 TEST_F(KeywordSearchTest, TheFullWidthSpaceIsShownAsAHalfWidthOne) {
     store(0, {{u"■  A"_qs, u"東京"_qs}});
     search(u"山田　東京"_qs);

@@ -150,7 +150,11 @@ TEST_F(SortingTest, AnEmptyGroupShowsAnEmptySortedListWithThePanelOpen) {
     sortBy(kData1Position, 0);
     EXPECT_TRUE(book.form().ListNarabi->isVisible());
     EXPECT_EQ(book.form().ListNarabi->count(), 0);
-    EXPECT_TRUE(book.form().PictureGSubMenu(4)->isVisible());
+    QWidget* panel = book.form().PictureGSubMenu(4);
+    EXPECT_TRUE(panel->isVisible());
+    // Not covered by the sorted list either.
+    const QWidget* onTop = book.form().childAt(panel->mapTo(&book.form(), panel->rect().center()));
+    EXPECT_TRUE(onTop == panel || panel->isAncestorOf(onTop));
     EXPECT_FALSE(sorter->ShapeNBar[0]->isVisible());
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/RecordSorting.h"
+#include "platform/text/TextFile.h"
+#include "store/DataFolders.h"
+#include "store/GroupNames.h"
 #include "store/PicturePath.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
@@ -116,6 +120,29 @@ TEST_F(GroupMenuTest, RenamingChangesOnlyTheNameFullWidthWhenItHoldsAFileNameCha
     EXPECT_EQ(book.form().ComboG->itemText(2), QStringLiteral("ｘ￥ｙ"));
 }
 
+// A name with characters the names file cannot hold is refused with the characters named; the
+// group keeps its name, also in the file written at the close.
+TEST_F(GroupMenuTest, ANameWithCharactersOutsideShiftJisIsRefused) {
+    book.selectGroup(2);
+    const QString before = book.form().ComboG->itemText(2);
+    for (const auto& [typed, named] :
+         {std::pair{u"友達😀"_qs, u"😀"_qs}, std::pair{u"한글☃"_qs, u"한 글 ☃"_qs}}) {
+        SCOPED_TRACE(typed.toStdString());
+        book.dialogs.clear();
+        book.form().mGro[0]->trigger();
+        rename->TextGName->setText(typed);
+        rename->CommandGName->click();
+        EXPECT_EQ(book.dialogs.messages(),
+                  QList{testsupport::Warning(
+                      u"次の文字はShift-JISで保存できないため、グループ名に使えません。\r\n"_qs +
+                      named)});
+        EXPECT_EQ(book.form().ComboG->itemText(2), before);
+        EXPECT_TRUE(book.form().PictureGSubMenu(3)->isVisible());
+    }
+    book.close();
+    EXPECT_FALSE(book.dataFile(QStringLiteral("Add_Data/addex.ini")).contains("?"));
+}
+
 struct CountingSorter : addressbook::window::RecordSorting {
     void SortRecords() override { ++sorts; }
     int sorts = 0;
@@ -137,6 +164,33 @@ TEST_F(GroupMenuTest, RefreshShowsWhatOtherProgramsChangedAndSortsAgainInTheSort
     book.form().mGro[3]->trigger();
     EXPECT_EQ(sorter.sorts, 1);
     book.book().visibleList().setSorting(nullptr);
+}
+
+// Two address books on one data folder from two homes (the second finds it through its pointer
+// file), each renaming a different group and closing: the names file keeps both renames.
+TEST_F(GroupMenuTest, TwoAddressBooksOnOneDataFolderKeepEachOthersRenames) {
+    AddressBookFixture other;
+    ASSERT_TRUE(QDir().mkpath(other.shell.driveRoot()));
+    QFile pointer(other.shell.driveRoot() + store::kPointerFileName);
+    ASSERT_TRUE(pointer.open(QIODevice::WriteOnly));
+    pointer.write(QFile::encodeName(book.dataRoot()) + "\r\n");
+    pointer.close();
+    ASSERT_EQ(other.start(), StartUpResult::Running);
+    const auto renameGroup = [](AddressBookFixture& at, int group, const QString& name) {
+        at.selectGroup(group);
+        at.form().mGro[0]->trigger();
+        GroupRename& panel = at.program().groups().rename();
+        panel.TextGName->setText(name);
+        panel.CommandGName->click();
+    };
+    renameGroup(book, 1, QStringLiteral("取引先"));
+    renameGroup(other, 2, QStringLiteral("友人"));
+    book.close();
+    other.close();
+    const QStringList lines =
+        platform::text::ReadCp932Lines(book.dataRoot() + store::kGroupNamesFile).value();
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"2", "ｸﾞﾙｰﾌﾟ 0", "取引先", "友人"}));
+    EXPECT_EQ(lines.size(), 61);
 }
 
 }  // namespace

@@ -5,12 +5,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 
+#include "addressbook/mail/FieldLinks.h"
 #include "addressbook/window/Form1.h"
 #include "store/Maker.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
 using addressbook::StartUpResult;
+using addressbook::mail::FieldLinks;
+using platform::dialogs::Answer;
+using platform::dialogs::Message;
+using platform::dialogs::MessageButtons;
+using platform::dialogs::MessageIcon;
 using store::Record;
 using testsupport::AddressBookFixture;
 using testsupport::StartedProgram;
@@ -20,17 +27,45 @@ namespace {
 
 class FieldLinksTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_EQ(book.start(), StartUpResult::Running); }
+    // A short double-click time keeps the waits for single presses short.
+    static constexpr int kDoubleClickTime = 60;
 
-    // Presses a mouse button on the label of data `data` (1 to 10) holding `text`.
+    void SetUp() override {
+        ASSERT_EQ(book.start(), StartUpResult::Running);
+        doubleClickTime_ = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(kDoubleClickTime);
+    }
+    void TearDown() override { QApplication::setDoubleClickInterval(doubleClickTime_); }
+
+    QLabel* dataLabel(int data) {
+        return book.form().Label1(addressbook::window::design::label::kFirstData + data - 1);
+    }
+    void send(QLabel* label, QEvent::Type type, Qt::MouseButton mouseButton) {
+        const QPointF inside(2, 2);
+        QMouseEvent event(type, inside, label->mapToGlobal(inside), mouseButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : mouseButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    }
+    // Clicks a mouse button on the label of data `data` (1 to 10) holding `text`, and waits
+    // until the click cannot become a double click.
     void pressDataLabel(int data, const QString& text, Qt::MouseButton mouseButton) {
         book.type(Record::Data1 + data - 1, text);
-        QLabel* label =
-            book.form().Label1(addressbook::window::design::label::kFirstData + data - 1);
-        const QPointF inside(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, inside, label->mapToGlobal(inside), mouseButton,
-                          mouseButton, Qt::NoModifier);
-        QApplication::sendEvent(label, &press);
+        send(dataLabel(data), QEvent::MouseButtonPress, mouseButton);
+        send(dataLabel(data), QEvent::MouseButtonRelease, mouseButton);
+        QTest::qWait(2 * kDoubleClickTime);
+    }
+    // A double click as the system delivers it: press, release, press, double click, release.
+    void doubleClickDataLabel(int data) {
+        for (const QEvent::Type type :
+             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            send(dataLabel(data), type, Qt::LeftButton);
+        QTest::qWait(2 * kDoubleClickTime);
+    }
+    static Message StartQuestion(const QString& program, const QStringList& arguments) {
+        return {FieldLinks::StartQuestion(program, arguments), u"ルピナ[Kumohaneアプリ]"_qs,
+                MessageIcon::Question, MessageButtons::YesNo, Answer::No};
     }
     // A file in the program folder; `executable` gives it the owner's execute permission.
     QString programFile(const QString& name, bool executable = false) {
@@ -42,6 +77,9 @@ class FieldLinksTest : public ::testing::Test {
     void run(int index) { book.book().toolbar().RunCommand(index, Qt::LeftButton); }
 
     AddressBookFixture book;
+
+  private:
+    int doubleClickTime_ = 0;
 };
 
 struct LinkCase {
@@ -56,8 +94,14 @@ class DataFieldLinks : public FieldLinksTest, public ::testing::WithParamInterfa
 TEST_P(DataFieldLinks, APressOnTheLabelOpensWhatTheFieldHolds) {
     const LinkCase& link = GetParam();
     QList<StartedProgram> started = link.started;
-    for (StartedProgram& program : started) program.workingFolder = book.shell.program;
+    QList<Message> questions;
+    for (StartedProgram& program : started) {
+        program.workingFolder = book.shell.program;
+        questions.append(StartQuestion(program.program, program.arguments));
+        book.dialogs.answer(Answer::Yes);
+    }
     pressDataLabel(4, link.text, Qt::RightButton);
+    EXPECT_EQ(book.dialogs.messages(), questions);
     EXPECT_EQ(book.shell.started, started);
     EXPECT_EQ(book.shell.opened, link.opened);
 }
@@ -93,11 +137,51 @@ TEST_F(FieldLinksTest, ExistingFilesOpenWithTheHandlerAndExecutableFilesStartAsP
 
     pressDataLabel(1, document, Qt::LeftButton);
     pressDataLabel(2, QStringLiteral("HTTP://www.example.jp"), Qt::LeftButton);
+    book.dialogs.answer(Answer::Yes);
     pressDataLabel(10, script + QStringLiteral(" --now"), Qt::LeftButton);
 
     EXPECT_EQ(book.shell.opened, (QStringList{document, capitalUrl}));
     const QList<StartedProgram> started{{script, {QStringLiteral("--now")}, book.shell.program}};
     EXPECT_EQ(book.shell.started, started);
+}
+
+// A field that would start a program asks first, showing what would run; a double click on
+// its label renames the label and starts nothing.
+TEST_F(FieldLinksTest, AProgramStartsOnlyAfterTheUserAgreedAndADoubleClickStartsNothing) {
+    const struct {
+        QString text, program;
+        QStringList arguments;
+    } fields[] = {
+        {u"/usr/bin/touch /tmp/planted"_qs, u"/usr/bin/touch"_qs, {u"/tmp/planted"_qs}},
+        // Command lines split as on Windows: only double quotes group words.
+        {u"sh -c 'touch /tmp/planted' .exe"_qs,
+         u"sh"_qs,
+         {u"-c"_qs, u"'touch"_qs, u"/tmp/planted'"_qs, u".exe"_qs}},
+    };
+    ASSERT_EQ(FieldLinks::StartQuestion(u"sh"_qs, {u"-c"_qs, u"touch /tmp/planted"_qs}),
+              u"次のプログラムを起動しますか？\r\n\r\nプログラム：sh\r\n"
+              "引数：「-c」「touch /tmp/planted」"_qs);
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.text.toStdString());
+        book.dialogs.clear();
+        book.shell.started.clear();
+        book.dialogs.answer(Answer::No);
+        pressDataLabel(3, field.text, Qt::LeftButton);
+        EXPECT_EQ(book.dialogs.messages(), QList{StartQuestion(field.program, field.arguments)});
+        EXPECT_TRUE(book.shell.started.isEmpty());
+
+        book.dialogs.type(u"会員番号"_qs);
+        doubleClickDataLabel(3);
+        EXPECT_EQ(dataLabel(3)->text(), u"会員番号"_qs);
+        EXPECT_EQ(book.dialogs.messages().size(), 1);
+        EXPECT_TRUE(book.shell.started.isEmpty());
+        EXPECT_TRUE(book.dialogs.allAnswersUsed());
+
+        book.dialogs.answer(Answer::Yes);
+        pressDataLabel(3, field.text, Qt::LeftButton);
+        EXPECT_EQ(book.shell.started,
+                  (QList<StartedProgram>{{field.program, field.arguments, book.shell.program}}));
+    }
 }
 
 TEST_F(FieldLinksTest, TheUrlButtonOpensAWebAddressAndOtherwiseTheHomePage) {

@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <sys/resource.h>
+
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/pictures/RecordPictures.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
+#include "platform/pictures/PictureFile.h"
 #include "store/PicturePath.h"
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
@@ -136,6 +139,22 @@ TEST_F(RecordPicturesTest, ThePictureIsStoredAsItsCentredSquareScaledToTheSaveBo
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
 }
 
+// A stored picture that is not square (one another program wrote) is shown with its shorter
+// side filling 93 pixels, centred in the frame.
+TEST_F(RecordPicturesTest, AStoredOblongPictureIsScaledByItsShorterSide) {
+    for (const QSize stored : {QSize(194, 97), QSize(97, 194)}) {
+        SCOPED_TRACE(testing::Message() << stored.width() << " x " << stored.height());
+        ASSERT_TRUE(StripedPicture(stored.width(), stored.height()).save(storedPath(), "BMP"));
+        openYamada();
+        ASSERT_TRUE(shown());
+        const QRect picture = book.form().ImageUser->geometry();
+        EXPECT_EQ(picture.size(),
+                  stored.width() > stored.height() ? QSize(186, 93) : QSize(93, 186));
+        EXPECT_EQ(picture.center(), book.form().PictureUser->contentsRect().center());
+        book.editing().ClearRecord();
+    }
+}
+
 struct FileCase {
     const char* name;
     const char* format;  // nullptr: a text file
@@ -171,6 +190,39 @@ TEST_F(RecordPicturesTest, NamesEndingInPngMustHoldAPngOtherNamesGoByTheirConten
         }
         EXPECT_EQ(this->stored(), before);
     }
+}
+
+// A PNG file of a few hundred bytes whose text chunk claims 2 GB, and a picture file past the
+// size limit (sparse): refused as unreadable without the memory they claim; the shown picture
+// and its file stay as they were.
+TEST_F(RecordPicturesTest, CraftedAndHugePictureFilesAreRefusedWithoutTheirMemory) {
+    openYamada();
+    drop(pictureFile(QStringLiteral("stored.bmp"), "BMP"));
+    const QByteArray before = stored();
+    QByteArray png = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+        "53de");
+    png += QByteArray::fromHex("7ffffff074455874") + QByteArray("Comment\0", 8) +
+           QByteArray(200, 'x') + QByteArray(4, '\0');
+    png += QByteArray::fromHex("0000000c49444154789c63f8cfc0000003010100c9fe92ef");
+    png += QByteArray::fromHex("0000000049454e44ae426082");
+    book.temp.write(QStringLiteral("crafted.png"), png);
+    book.temp.write(QStringLiteral("huge.bmp"), QByteArray());
+    ASSERT_TRUE(QFile(book.temp.file(QStringLiteral("huge.bmp")))
+                    .resize(platform::pictures::kMaxPictureFileBytes + 1));
+    const QString refusal =
+        book.form().windowTitle() + QStringLiteral(" では読み込めないファイルです");
+    for (const QString& name : {QStringLiteral("crafted.png"), QStringLiteral("huge.bmp")}) {
+        SCOPED_TRACE(name.toStdString());
+        book.dialogs.clear();
+        importByMenu(book.temp.file(name));
+        EXPECT_EQ(book.dialogs.messages(), QList{Warning(refusal)});
+        EXPECT_EQ(pictures->rememberedPath(), storedPath());
+        EXPECT_EQ(stored(), before);
+    }
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 1024 * 1024);  // kilobytes: below 1 GB at its peak
 }
 
 TEST_F(RecordPicturesTest, ADropOnAStoredRecordIsStoredAtOnceOnAnEmptyEditorAtTheFirstSave) {

@@ -2,6 +2,7 @@
 
 #include "addressbook/printing/PrintA4Address.h"
 #include "addressbook/printing/PrintLabelSheet.h"
+#include "addressbook/printing/PrintRecordList.h"
 #include "tests/addressbook/printing/PrintJobFixture.h"
 
 using namespace addressbook::printing;
@@ -57,6 +58,13 @@ TEST_F(LabelSheetTest, AnswersOutsideTheSheetFillItAndFullWidthDigitsCount) {
     EXPECT_EQ(dialogs.inputRequests().last().prompt, kPrompt);
     EXPECT_EQ(dialogs.inputRequests().last().title, QStringLiteral("ルピナ"));
     EXPECT_EQ(dialogs.inputRequests().last().initialText, "1");
+
+    // The last position of the sheet is on it: row 6, column 2.
+    surface.clear();
+    printShownRecord("12");
+    ASSERT_EQ(labels().size(), 1);
+    EXPECT_NEAR(labels()[0].x, 20.3 + 87.6 + 5, kTolerance);
+    EXPECT_NEAR(labels()[0].y, 20.3 + 5 * 42.3 + 5, kTolerance);
 }
 
 TEST_F(LabelSheetTest, FilledSheetRunsRowByRow) {
@@ -81,6 +89,43 @@ TEST_F(LabelSheetTest, NoAnswerOrANegativeOnePrintsNothing) {
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("ラベルの位置に負の数が入力されたので、印刷しませんでした"));
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Exclamation);
+}
+
+// Jobs that cannot print say why before any dialog: no checked record, or a sheet no label
+// sheet has (no column or row, or more than a sheet holds).
+TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
+    const platform::dialogs::Message noChecked{
+        QStringLiteral("■（チェックON）のデータがないため、印刷できません"),
+        QStringLiteral("ルピナ"), MessageIcon::Information};
+    records.selection = "1";
+    records.recordList = {{false, MakeRecord(QStringLiteral("山田"))}};
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+    PrintA4Address(services, settings, records).run();
+    PrintRecordList(services, settings, records, 1).run();
+    EXPECT_EQ(dialogs.messages(), (QList{noChecked, noChecked, noChecked}));
+
+    records.recordList = {{true, MakeRecord(QStringLiteral("山田"))}};
+    const struct { int columns, rows; } sheets[] = {{0, 6}, {2, 0}, {11, 6}, {1000, 1000}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(testing::Message() << sheet.columns << " x " << sheet.rows);
+        dialogs.clear();
+        settings.columns = sheet.columns;
+        settings.rows = sheet.rows;
+        for (const char* selection : {"0", "1"}) {
+            records.selection = selection;
+            PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+        }
+        const platform::dialogs::Message refused{
+            QStringLiteral("ラベルの数は横1～10個、縦1～50個で設定して下さい\r\n"
+                           "（今の設定：横%1個、縦%2個）")
+                .arg(sheet.columns)
+                .arg(sheet.rows),
+            QStringLiteral("ルピナ"), MessageIcon::Exclamation};
+        EXPECT_EQ(dialogs.messages(), (QList{refused, refused}));
+    }
+    EXPECT_EQ(printerDialog.shown, 0);
+    EXPECT_TRUE(dialogs.inputRequests().isEmpty());
+    EXPECT_TRUE(surface.jobs().isEmpty());
 }
 
 TEST_F(LabelSheetTest, CancelledPrinterDialogPrintsNothing) {

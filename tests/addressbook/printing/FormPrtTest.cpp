@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -159,6 +163,13 @@ TEST_F(FormPrtTest, WithoutPrinterOnlyAPdfCanBeSaved) {
         .run();
     ASSERT_EQ(surface.jobs().size(), 1);
     EXPECT_EQ(surface.jobs()[0].output, (PrintOutput{{}, pdf + ".pdf"}));
+    // The save dialog opens in the documents folder (the home folder without one), then where
+    // the last PDF went.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    EXPECT_EQ(dialogs.fileDialogs(),
+              (QStringList{u"PDFファイルに保存|"_qs + QDir(first).filePath(u"印刷.pdf"_qs),
+                           u"PDFファイルに保存|"_qs + temp.path() + u"/印刷.pdf"_qs}));
 }
 
 TEST_F(FormPrtTest, LabelsThroughTheFormGoToTheChosenPrinterAndPreview) {

@@ -557,6 +557,17 @@ TEST_F(PrintJobsTest, ChosenSheetFillsTheBoxesForThePrintableAreaOfTheCurrentPri
     page().CommandYoushi->click();
     EXPECT_TRUE(book.dialogs.allAnswersUsed());
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
+
+    // On a printer whose unprintable border is wider than the labels' 5 mm inset, the user is
+    // told that the outer labels' addresses are cut.
+    book.printers.offsets[QStringLiteral("Home")] = {6, 3};
+    whenSheetListShown(QStringLiteral("ELM004"));
+    page().CommandYoushi->click();
+    EXPECT_EQ(
+        book.dialogs.messageTexts(),
+        QStringList{QStringLiteral("この用紙の端のラベルは、プリンタ「Home」の印刷できる"
+                                   "範囲の外から宛名が始まるので、宛名の一部が印刷されません")});
+    EXPECT_EQ(sheetBoxes()[5], QStringLiteral("-6"));
 }
 
 // The chosen sheet's labels land where its maker's numbers put them on the paper, on printers
@@ -648,7 +659,7 @@ TEST_F(PrintJobsTest, TestSheetOutlinesAndNumbersEveryLabelOfTheChosenSheet) {
     EXPECT_EQ(book.surface.textStrings().last(), QStringLiteral("テスト印刷　位置の補正：なし"));
 }
 
-TEST_F(PrintJobsTest, TestSheetPdfHoldsEveryNumberAtItsLabelsCorner) {
+TEST_F(PrintJobsTest, TestSheetPdfHoldsEveryOutlineAndNumber) {
     book.printDevices.surface = nullptr;
     start();
     page().TextLSuu[1]->setText("3");
@@ -677,6 +688,30 @@ TEST_F(PrintJobsTest, TestSheetPdfHoldsEveryNumberAtItsLabelsCorner) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
         return text.startsWith(QStringLiteral("テスト印刷"));
     }));
+
+    // Every label's outline: the middle of each of its four edges is drawn on the page.
+    constexpr int kDotsPerInch = 200;
+    const std::optional<QImage> page = testsupport::RenderPdfPage(pdf, kDotsPerInch);
+    ASSERT_TRUE(page);
+    auto inkNear = [&](double x, double y) {
+        const int px = qRound((corner.x() + x) * kDotsPerInch / 25.4);
+        const int py = qRound((corner.y() + y) * kDotsPerInch / 25.4);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(page->pixel(px + dx, py + dy)) < 128) return true;
+        return false;
+    };
+    for (int label = 0; label < 6; ++label) {
+        SCOPED_TRACE(label);
+        const double left = 20.3 + label % 2 * 87.6, top = 20.3 + label / 2 * 42.3;
+        const double right = left + 87.6, bottom = top + 42.3, middleX = left + 87.6 / 2,
+                     middleY = top + 42.3 / 2;
+        EXPECT_TRUE(inkNear(middleX, top));
+        EXPECT_TRUE(inkNear(middleX, bottom));
+        EXPECT_TRUE(inkNear(left, middleY));
+        EXPECT_TRUE(inkNear(right, middleY));
+        EXPECT_FALSE(inkNear(middleX, middleY));
+    }
 }
 
 // A correction of 1.5 mm across and 0.8 mm up for one printer moves every job on that printer

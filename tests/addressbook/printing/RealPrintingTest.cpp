@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 
+#include "addressbook/printing/FormPrt.h"
+#include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrintLabelSheet.h"
 #include "addressbook/printing/PrintRecordList.h"
 #include "platform/printing/PrinterPageSurface.h"
@@ -105,6 +111,54 @@ TEST_F(RealPrintingTest, LabelAndListJobsReachAPrintQueue) {
     ASSERT_EQ(documents.size(), 2) << "the jobs did not complete";
     EXPECT_EQ(testsupport::PdfPageCount(documents[0]), 2);
     EXPECT_EQ(testsupport::PdfPageCount(documents[1]), 2);
+}
+
+// A job for a print system that is down says why in the printer dialog and prints nothing; once
+// the print system runs again, the same job arrives whole.
+TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLater) {
+    testsupport::CupsScheduler cups;
+    if (const QString why = cups.start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    platform::printing::SystemPrinters printers;
+    FormPrt dialog(printers, surface, dialogs, temp.file("puritorupina"),
+                   PositionCorrectionsPath(temp.path()));
+    PrintServices withDialog{surface, measurer, dialogs, dialog, QStringLiteral("ルピナ")};
+    records.selection = "1";
+    checkRecords(13);
+    // Presses 印刷開始; the dialog stays open when it cannot start, and is then cancelled.
+    auto pressStart = [&] {
+        dialogs.handleModal([&](QDialog&) {
+            dialog.LabelBool->setText("*");
+            dialog.CommandPrt[0]->click();
+            if (dialog.LabelBool->text() == "*") dialog.CommandPrt[1]->click();
+            return 0;
+        });
+    };
+    dialogs.handleModal([&](QDialog&) {
+        dialog.CommandPrt[1]->click();
+        return 0;
+    });
+    PrintLabelSheet(withDialog, settings, records, position, batchQuestion).run();
+    ASSERT_EQ(dialog.ComboPrt->currentText(), testsupport::CupsScheduler::kQueue);
+
+    cups.stop();
+    pressStart();
+    PrintLabelSheet(withDialog, settings, records, position, batchQuestion).run();
+    const platform::dialogs::Message unreachable{
+        QStringLiteral("プリンタ「TestQueue」に接続できないため、印刷できません。\r\n"
+                       "プリンタの電源と接続、印刷システムが動いていることを確かめて下さい"),
+        QStringLiteral("印刷"), platform::dialogs::MessageIcon::Exclamation};
+    EXPECT_EQ(dialogs.messages(), QList{unreachable});
+
+    ASSERT_EQ(cups.resume(), QString());
+    pressStart();
+    PrintLabelSheet(withDialog, settings, records, position, batchQuestion).run();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    const QStringList documents = cups.completedJobDocuments(1);
+    ASSERT_EQ(documents.size(), 1) << "the job did not complete";
+    EXPECT_EQ(testsupport::PdfPageCount(documents[0]), 2);
+    // The job while the print system was down left nothing in the spool.
+    EXPECT_TRUE(documents[0].endsWith("d00001-001"));
+    EXPECT_FALSE(QFileInfo::exists(QString(documents[0]).replace("d00001", "d00002")));
 }
 
 }  // namespace

@@ -57,6 +57,29 @@ class RecordEditingTest : public ::testing::Test {
 
 using AutoSave = RecordEditingTest;
 
+// A record file of 2 GB (a sparse file) is not loaded: the user is told, the fields belong to
+// no file, so that typing stores nothing over it, and the file stays as it was.
+TEST_F(RecordEditingTest, AFileTooLargeForARecordIsNotLoadedAndStaysAsItIs) {
+    openStored();
+    const QString path = book.recordPath(0, QStringLiteral("■  大きい"));
+    book.writeRecord(0, QStringLiteral("■  大きい"), SampleRecord(QStringLiteral("大きい")));
+    ASSERT_TRUE(QFile(path).resize(qint64(2) << 30));
+    book.selectGroup(1);
+    book.selectGroup(0);
+    book.select(QStringLiteral("■  大きい"));
+    EXPECT_EQ(book.lastMessage(),
+              testsupport::Warning(QStringLiteral("ファイルが大きすぎるため、このデータは開けません"
+                                                  "（4MBまで）\r\n") +
+                                   path + QStringLiteral("\r\nファイルはそのまま残してあります")));
+    EXPECT_TRUE(book.editing().currentRecordPath().isEmpty());
+    EXPECT_EQ(book.field(Record::Name1), QString());
+    book.type(Record::Address1, QStringLiteral("大阪"));
+    EXPECT_EQ(QFileInfo(path).size(), qint64(2) << 30);
+    EXPECT_EQ(book.files(0), (QStringList{"■  大きい", "■  山田"}));
+    book.select(QStringLiteral("■  山田"));
+    EXPECT_EQ(book.field(Record::Address1), QStringLiteral("東京都"));
+}
+
 TEST_F(AutoSave, AChangedFieldOfAStoredRecordIsWrittenAtOnce) {
     openStored();
     book.type(Record::Address1, QStringLiteral("東京都港区"));

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/FileListBox.h"
@@ -90,6 +94,30 @@ TEST(StartUp, TheWindowShowsItsDesignCaptionsAndVersion) {
     EXPECT_EQ(form.ComboG->geometry().topLeft(), QPoint(72, 104));
     EXPECT_EQ(form.ComboG->width(), 143);
     EXPECT_EQ(form.ComboRireki->geometry().topLeft(), QPoint(368, 72));
+    // The window system appends an application's display name to every window title; the
+    // message boxes carry the titles they are given.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    // The picture frame without a picture shows no text of its own.
+    EXPECT_TRUE(form.PictureUser->text().isEmpty());
+}
+
+// The file dialogs are Qt's own, which speak Japanese whatever the desktop's language.
+TEST(StartUp, FileDialogsAreQtsOwn) {
+    platform::dialogs::QtDialogs dialogs;
+    for (const bool save : {false, true}) {
+        bool own = false;
+        QTimer::singleShot(0, [&own] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            dialog->reject();
+        });
+        if (save)
+            dialogs.chooseFileToSave(QStringLiteral("保存"), QDir::tempPath(), {});
+        else
+            dialogs.chooseFileToOpen(QStringLiteral("開く"), QDir::tempPath(), {});
+        EXPECT_TRUE(own) << (save ? "save" : "open");
+    }
 }
 
 TEST(StartUp, ASecondCopyOpensNothingAndWritesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -67,8 +69,6 @@ TEST(LocalSocketChannel, FolderIsMadeForTheUserAloneAndRefusedWhenOthersCouldEnt
 
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_FALSE(LocalSocketChannel::PrepareFolder(folder));
-    LocalSocketChannel open(folder);
-    EXPECT_EQ(open.Listen(kCaption, {}), nullptr);
 
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
     ASSERT_TRUE(QFile::link(folder, temp.file("link")));
@@ -76,6 +76,48 @@ TEST(LocalSocketChannel, FolderIsMadeForTheUserAloneAndRefusedWhenOthersCouldEnt
     temp.write("file", "x");
     EXPECT_FALSE(LocalSocketChannel::PrepareFolder(temp.file("file")));
     EXPECT_FALSE(LocalSocketChannel::PrepareFolder(temp.file("missing/messages")));
+}
+
+// A receiver whose folder is not safe listens in a fresh private folder beside it, where
+// senders of the same folder find it; the folder goes with the receiver.
+TEST(LocalSocketChannel, AnUnsafeFolderIsReplacedByAPrivateOneThatSendersFind) {
+    TempFolder temp;
+    const QString folder = temp.file("messages");
+    TempFolder elsewhere;
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } plants[] = {
+        {"open to others", [&] { ASSERT_EQ(::mkdir(QFile::encodeName(folder), 0777), 0); }},
+        {"a link", [&] { ASSERT_TRUE(QFile::link(elsewhere.path(), folder)); }},
+        {"a file", [&] { temp.write("messages", "x"); }},
+    };
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(plant.what);
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        plant.plant();
+        ::chmod(QFile::encodeName(folder), 0777);
+        LocalSocketChannel channel(folder);
+        QStringList received;
+        std::unique_ptr<MessageReceiver> receiver =
+            channel.Listen(kCaption, {[&](const QString& text) { received.append(text); }, {}});
+        ASSERT_NE(receiver, nullptr);
+        const QStringList made =
+            QDir(temp.path()).entryList({"messages.*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(made.size(), 1);
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(temp.file(made[0])).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+        LocalSocketChannel sender(folder);
+        EXPECT_TRUE(sender.FindWindow(kCaption));
+        EXPECT_EQ(channel.Listen(kCaption, {}), nullptr);  // the caption is taken
+        receiver.reset();
+        EXPECT_FALSE(QFileInfo::exists(temp.file(made[0])));
+        EXPECT_FALSE(sender.FindWindow(kCaption));
+    }
 }
 
 // The peer program of MessagePeer.cpp on the runtime folder of a test.

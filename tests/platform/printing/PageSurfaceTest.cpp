@@ -127,4 +127,24 @@ TEST_F(PageSurfaceTest, PdfTextLandsAtItsMillimetresFromThePrintableCorner) {
     EXPECT_FALSE(QFile::exists(temp.path() + "/page-3.pdf"));
 }
 
+// A series of jobs into one chosen PDF never replaces a file the user has: the numbered names
+// already taken are passed over.
+TEST_F(PageSurfaceTest, NumberedPdfsOfASeriesPassOverFilesThatExist) {
+    const QString path = temp.path() + "/ow.pdf";
+    temp.write("ow-2.pdf", "mine");
+    {
+        PrinterPageSurface surface;
+        surface.setOutput({{}, path});
+        surface.setFontName(kFont);
+        for (int job = 0; job < 3; ++job) {
+            surface.printText(QStringLiteral("宛名"), LineEnd::EndLine);
+            surface.endJob();
+        }
+    }
+    EXPECT_EQ(temp.read("ow-2.pdf"), "mine");
+    for (const char* written : {"/ow.pdf", "/ow-3.pdf", "/ow-4.pdf"})
+        EXPECT_EQ(testsupport::PdfPageCount(temp.path() + written), 1) << written;
+    EXPECT_FALSE(QFile::exists(temp.path() + "/ow-5.pdf"));
+}
+
 }  // namespace

@@ -22,6 +22,9 @@ TEST(FolderReader, ReadsWholeFilesByNameAndRefusesWhatIsNoPlainFile) {
     folder.makeFolder(QStringLiteral("sub"));
     ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("large")), folder.file("link")));
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.file("pipe")).constData(), 0600), 0);
+    // A sparse file of 2 GB, far past any file that is read whole.
+    folder.write(QStringLiteral("huge"), QByteArray());
+    ASSERT_TRUE(QFile(folder.file("huge")).resize(qint64(2) << 30));
 
     const FolderReader reader(folder.path());
     const struct {
@@ -37,6 +40,7 @@ TEST(FolderReader, ReadsWholeFilesByNameAndRefusesWhatIsNoPlainFile) {
         {"sub", false, QByteArray()},
         // A pipe would hold the reader up; it is refused at once.
         {"pipe", false, QByteArray()},
+        {"huge", false, QByteArray()},
     };
     QByteArray bytes("left over");
     for (const auto& c : cases) {
