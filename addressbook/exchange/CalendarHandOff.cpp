@@ -1,6 +1,6 @@
 #include "addressbook/exchange/CalendarHandOff.h"
 
-#include <QComboBox>
+#include <QColor>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -10,9 +10,12 @@
 #include "addressbook/exchange/PrintMenuTable.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FailedEntries.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/HistoryBox.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/ToolbarCommands.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/messaging/MessageChannel.h"
 #include "platform/widgets/Twips.h"
@@ -31,21 +34,23 @@ const QColor kBarColour(0xFF, 0xF0, 0xC0);
 
 }  // namespace
 
-CalendarHandOff::CalendarHandOff(window::Form1& form, const window::AppContext& context,
+CalendarHandOff::CalendarHandOff(window::WindowSurfaces& surfaces, window::WindowFront& front,
+                                 const window::HistoryBox& history,
+                                 const window::AppContext& context,
                                  window::ToolbarCommands& toolbar,
                                  platform::messaging::MessageChannel& channel)
-    : form_(form), context_(context), channel_(channel) {
-    PictureSelect = new QWidget(&form_);
+    : surfaces_(surfaces), front_(front), history_(history), context_(context), channel_(channel) {
+    PictureSelect = new QWidget(&surfaces_.windowSurface());
     PictureSelect->setObjectName(QStringLiteral("PictureSelect"));
-    form_.createTitleBar(window::design::titleBar::kSelectionBar, PictureSelect, QRect(), QString(),
-                         kBarColour);
-    form_.createCommandButton(button::kToCalendar, PictureSelect, TwipsRect(120, 120, 720, 720),
-                              QStringLiteral("右ボタンでクリックすると連続して登録できます"),
-                              QStringLiteral("x-office-calendar-symbolic"),
-                              QStringLiteral("ソラメへ"));
-    form_.createCommandButton(button::kBarClose, PictureSelect, TwipsRect(960, 120, 720, 720),
-                              QStringLiteral("閉じる"), QStringLiteral("window-close-symbolic"),
-                              QStringLiteral("閉じる"));
+    surfaces_.createTitleBar(window::design::titleBar::kSelectionBar, PictureSelect, QRect(),
+                             QString(), kBarColour);
+    surfaces_.createCommandButton(button::kToCalendar, PictureSelect, TwipsRect(120, 120, 720, 720),
+                                  QStringLiteral("右ボタンでクリックすると連続して登録できます"),
+                                  QStringLiteral("x-office-calendar-symbolic"),
+                                  QStringLiteral("ソラメへ"));
+    surfaces_.createCommandButton(button::kBarClose, PictureSelect, TwipsRect(960, 120, 720, 720),
+                                  QStringLiteral("閉じる"), QStringLiteral("window-close-symbolic"),
+                                  QStringLiteral("閉じる"));
     PictureSelect->hide();
     toolbar.setCommand(button::kToCalendar,
                        [this](Qt::MouseButton pressed) { SendToCalendar(pressed); });
@@ -53,13 +58,14 @@ CalendarHandOff::CalendarHandOff(window::Form1& form, const window::AppContext& 
 }
 
 void CalendarHandOff::OpenSelectionBar(const QString& requester) {
-    form_.hidePages();
-    PictureSelect->setGeometry(0, 0, form_.width(), form_.Label2->y());
-    form_.LabelVVer(window::design::titleBar::kSelectionBar)->setGeometry(PictureSelect->rect());
+    surfaces_.hidePages();
+    PictureSelect->setGeometry(surfaces_.toolbarBand());
+    surfaces_.LabelVVer(window::design::titleBar::kSelectionBar)
+        ->setGeometry(PictureSelect->rect());
     PictureSelect->show();
     PictureSelect->raise();
-    form_.CommandOp(button::kToCalendar)->setProperty(kTagProperty, requester);
-    form_.showNormal();
+    surfaces_.CommandOp(button::kToCalendar)->setProperty(kTagProperty, requester);
+    front_.restore();
 }
 
 void CalendarHandOff::OpenSelectionBarForAsker() {
@@ -70,7 +76,7 @@ void CalendarHandOff::OpenSelectionBarForAsker() {
 }
 
 void CalendarHandOff::SendToCalendar(Qt::MouseButton button) {
-    if (form_.ComboRireki->count() == 0) {
+    if (history_.historyCount() == 0) {
         context_.dialogs.showMessage(
             {QStringLiteral("画面左のリストから、ソラメに登録する氏名を選択してから、"
                             "このボタンをクリックして下さい"),
@@ -78,14 +84,14 @@ void CalendarHandOff::SendToCalendar(Qt::MouseButton button) {
         return;
     }
     const QString path = store::WorkFilePath(context_.workFolder, kSelectedRecordFile);
-    if (!WriteSelectedRecord(path, form_.ComboRireki->itemText(0)).written) {
+    if (!WriteSelectedRecord(path, history_.historyEntry(0)).written) {
         context_.dialogs.warn(window::ExchangeFileNotWrittenText(path), window::kMainCaption);
         return;
     }
     if (button != Qt::RightButton) PictureSelect->hide();
 
     const QString requester =
-        form_.CommandOp(button::kToCalendar)->property(kTagProperty).toString();
+        surfaces_.CommandOp(button::kToCalendar)->property(kTagProperty).toString();
     if (requester.isEmpty()) {
         if (offerWhenMissing(kCalendarProgram)) return;
         if (!startCalendar(kCalendarProgram) || !askToSend()) return;
@@ -127,8 +133,7 @@ void CalendarHandOff::deliver(const QString& caption, Qt::MouseButton button) {
     channel_.BringToFront(caption);
     channel_.SendKeyMessage(caption, KeyMessageText(KeyStrokeOf(KeyCommand::TakeIncomingRecord)));
     if (button != Qt::RightButton) return;
-    form_.raise();
-    form_.activateWindow();
+    front_.bringToFront();
 }
 
 }  // namespace addressbook::exchange

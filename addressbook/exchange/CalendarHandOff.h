@@ -11,8 +11,10 @@ class MessageChannel;
 }
 
 namespace addressbook::window {
-class Form1;
+class HistoryBox;
 class ToolbarCommands;
+class WindowFront;
+class WindowSurfaces;
 struct AppContext;
 }  // namespace addressbook::window
 
@@ -26,7 +28,8 @@ inline constexpr std::chrono::milliseconds kCalendarWindowWait = std::chrono::se
 // history entry to the calendar program or to the calendar window that asked for it.
 class CalendarHandOff {
   public:
-    CalendarHandOff(window::Form1& form, const window::AppContext& context,
+    CalendarHandOff(window::WindowSurfaces& surfaces, window::WindowFront& front,
+                    const window::HistoryBox& history, const window::AppContext& context,
                     window::ToolbarCommands& toolbar, platform::messaging::MessageChannel& channel);
 
     QWidget* PictureSelect = nullptr;
@@ -48,7 +51,9 @@ class CalendarHandOff {
     void deliver(const QString& caption, Qt::MouseButton button);
     bool offerWhenMissing(const QString& program);
 
-    window::Form1& form_;
+    window::WindowSurfaces& surfaces_;
+    window::WindowFront& front_;
+    const window::HistoryBox& history_;
     const window::AppContext& context_;
     platform::messaging::MessageChannel& channel_;
 };

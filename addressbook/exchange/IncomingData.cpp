@@ -1,14 +1,12 @@
 #include "addressbook/exchange/IncomingData.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSignalBlocker>
-
 #include "addressbook/exchange/ExchangeFiles.h"
 #include "addressbook/window/AppContext.h"
-#include "addressbook/window/Form1.h"
-#include "addressbook/window/RecordEditing.h"
-#include "addressbook/window/RecordList.h"
+#include "addressbook/window/HistoryBox.h"
+#include "addressbook/window/RecordIntake.h"
+#include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/DataFolders.h"
 
@@ -26,30 +24,36 @@ QString ReplaceQuestion(const QString& current, const QString& replacement) {
 
 }  // namespace
 
-IncomingData::IncomingData(window::Form1& form, const window::AppContext& context,
-                           window::RecordList& list, window::RecordEditing& editing)
-    : form_(form), context_(context), list_(list), editing_(editing) {}
+IncomingData::IncomingData(window::RecordOnScreen& record, window::HistoryBox& history,
+                           window::WindowSurfaces& surfaces, window::WindowFront& front,
+                           window::RecordIntake& intake, const window::AppContext& context)
+    : record_(record),
+      history_(history),
+      surfaces_(surfaces),
+      front_(front),
+      intake_(intake),
+      context_(context) {}
 
 QString IncomingData::workFile(const QString& name) const {
     return store::WorkFilePath(context_.workFolder, name);
 }
 
 void IncomingData::ReadIncomingRecord() {
-    editing_.setSaveSuspended(true);
-    editing_.setCurrentRecordPath(QString());
+    intake_.suspendSaving();
+    intake_.detachFromFile();
     const std::optional<IncomingRecord> incoming =
         exchange::ReadIncomingRecord(workFile(kIncomingRecordFile));
     if (!incoming) return;
     for (int index = 0; index < Record::kFieldCount; ++index)
-        form_.setFieldText(index, incoming->fields[index]);
-    if (incoming->title1) form_.ComboKEISYOU(0)->setEditText(*incoming->title1);
-    if (incoming->title2) form_.ComboKEISYOU(1)->setEditText(*incoming->title2);
+        record_.setFieldText(index, incoming->fields[index]);
+    if (incoming->title1) record_.setTitleText(0, *incoming->title1);
+    if (incoming->title2) record_.setTitleText(1, *incoming->title2);
 }
 
 void IncomingData::TakeIncomingRecord() {
-    form_.hidePages();
-    editing_.setCurrentRecordPath(QString());
-    list_.RefreshRecordCount();
+    surfaces_.hidePages();
+    intake_.detachFromFile();
+    intake_.refreshRecordList();
     ReadIncomingRecord();
 }
 
@@ -65,38 +69,29 @@ void IncomingData::RereadLookupResult() {
 
 void IncomingData::putLookupResult(const LookupResult& result, Replace replace) {
     if (result.postalCode.isEmpty()) return;
-    form_.setFieldText(Record::PostalCode, result.postalCode);
+    record_.setFieldText(Record::PostalCode, result.postalCode);
     if (!result.address.isEmpty()) {
-        const QString current = form_.fieldText(Record::Address1);
+        const QString current = record_.fieldText(Record::Address1);
         const bool asks = replace == Replace::Ask && !current.isEmpty() &&
                           current.contains(result.address) && current != result.address;
         using namespace platform::dialogs;
         if (!asks || context_.dialogs.showMessage(
                          {ReplaceQuestion(current, result.address), kLookupTitle, MessageIcon::None,
                           MessageButtons::YesNo, Answer::No}) == Answer::Yes)
-            form_.setFieldText(Record::Address1, result.address);
+            record_.setFieldText(Record::Address1, result.address);
     }
-    QLineEdit* address = form_.lineField(Record::Address1);
-    address->setFocus();
-    address->setCursorPosition(static_cast<int>(address->text().size()));
+    record_.focusField(Record::Address1, window::FieldCursor::AtEnd);
 }
 
 void IncomingData::ShowRequestedRecord() {
     const std::optional<QString> entry = ReadFirstLine(workFile(kRequestedRecordFile));
     // A request without a record names nothing to show.
     if (!entry || entry->isEmpty()) return;
-    form_.hidePages();
-    editing_.setCurrentRecordPath(QString());
-    list_.RefreshRecordCount();
-    {
-        // Inserting moves the selection without choosing anything; choosing the new entry
-        // opens its record.
-        const QSignalBlocker quiet(form_.ComboRireki);
-        form_.ComboRireki->insertItem(0, *entry);
-        form_.ComboRireki->setCurrentIndex(-1);
-    }
-    form_.ComboRireki->setCurrentIndex(0);
-    form_.showNormal();
+    surfaces_.hidePages();
+    intake_.detachFromFile();
+    intake_.refreshRecordList();
+    history_.showHistoryEntryFirst(*entry);
+    front_.restore();
 }
 
 }  // namespace addressbook::exchange

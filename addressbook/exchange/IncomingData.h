@@ -3,9 +3,11 @@
 #include <QString>
 
 namespace addressbook::window {
-class Form1;
-class RecordEditing;
-class RecordList;
+class HistoryBox;
+class RecordIntake;
+class RecordOnScreen;
+class WindowFront;
+class WindowSurfaces;
 struct AppContext;
 }  // namespace addressbook::window
 
@@ -19,8 +21,9 @@ struct LookupResult;
 // empty or as it was.
 class IncomingData {
   public:
-    IncomingData(window::Form1& form, const window::AppContext& context, window::RecordList& list,
-                 window::RecordEditing& editing);
+    IncomingData(window::RecordOnScreen& record, window::HistoryBox& history,
+                 window::WindowSurfaces& surfaces, window::WindowFront& front,
+                 window::RecordIntake& intake, const window::AppContext& context);
 
     // Fills the edit fields from "add5r.sys" as a new record, which only the save button
     // stores; without the file the fields stay as they were.
@@ -42,10 +45,12 @@ class IncomingData {
     void putLookupResult(const LookupResult& result, Replace replace);
     QString workFile(const QString& name) const;
 
-    window::Form1& form_;
+    window::RecordOnScreen& record_;
+    window::HistoryBox& history_;
+    window::WindowSurfaces& surfaces_;
+    window::WindowFront& front_;
+    window::RecordIntake& intake_;
     const window::AppContext& context_;
-    window::RecordList& list_;
-    window::RecordEditing& editing_;
 };
 
 }  // namespace addressbook::exchange

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QWidget>
 
 #include "addressbook/exchange/CalendarHandOff.h"
 #include "addressbook/exchange/IncomingData.h"
 #include "addressbook/exchange/KeyCommands.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/WindowFront.h"
 
 namespace addressbook::exchange {
 namespace {
@@ -36,9 +36,9 @@ int ModifierStateOf(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-KeyCommandHandler::KeyCommandHandler(window::Form1& form, IncomingData& incoming,
+KeyCommandHandler::KeyCommandHandler(window::WindowFront& front, IncomingData& incoming,
                                      CalendarHandOff& calendar)
-    : form_(form), incoming_(incoming), calendar_(calendar) {
+    : front_(front), incoming_(incoming), calendar_(calendar) {
     qApp->installEventFilter(this);
 }
 
@@ -64,7 +64,7 @@ bool KeyCommandHandler::OnKeyCommand(int keyCode, int shift) {
             incoming_.TakeLookupResult();
             break;
         case KeyCommand::FocusSearchBox:
-            form_.TextKensaku->setFocus();
+            front_.focusSearchBox();
             break;
     }
     return true;
@@ -78,7 +78,7 @@ void KeyCommandHandler::OnKeyMessage(const QString& text) {
 bool KeyCommandHandler::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     // Keys of other windows (a message box, a dialog) are theirs.
-    if (static_cast<QWidget*>(watched)->window() != &form_) return false;
+    if (!front_.isOnWindow(*static_cast<QWidget*>(watched))) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = KeyCodeOf(key->key());
     return code != 0 && OnKeyCommand(code, ModifierStateOf(key->modifiers()));

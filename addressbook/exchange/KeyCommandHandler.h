@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace addressbook::window {
-class Form1;
+class WindowFront;
 }
 
 namespace addressbook::exchange {
@@ -18,7 +18,8 @@ class IncomingData;
 class KeyCommandHandler : public QObject {
     Q_OBJECT
   public:
-    KeyCommandHandler(window::Form1& form, IncomingData& incoming, CalendarHandOff& calendar);
+    KeyCommandHandler(window::WindowFront& front, IncomingData& incoming,
+                      CalendarHandOff& calendar);
     ~KeyCommandHandler() override;
 
     // Runs the command of a key code and modifier state (1 Shift, 2 Ctrl, 4 Alt). True when
@@ -32,7 +33,7 @@ class KeyCommandHandler : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    window::Form1& form_;
+    window::WindowFront& front_;
     IncomingData& incoming_;
     CalendarHandOff& calendar_;
 };

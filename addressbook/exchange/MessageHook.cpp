@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "addressbook/exchange/KeyCommandHandler.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/messaging/MessageChannel.h"
 
@@ -18,9 +18,9 @@ const QString MessageHook::kNoChannelMessage = QStringLiteral(
     "連携ソフトとの通信に使うフォルダを作成できませんでした\r\n"
     "連携ソフトからの操作は受け付けられません");
 
-MessageHook::MessageHook(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+MessageHook::MessageHook(window::WindowFront& front, platform::dialogs::Dialogs& dialogs,
                          platform::messaging::MessageChannel& channel, KeyCommandHandler& keys)
-    : form_(form), dialogs_(dialogs), channel_(channel), keys_(keys) {}
+    : front_(front), dialogs_(dialogs), channel_(channel), keys_(keys) {}
 
 MessageHook::~MessageHook() = default;
 
@@ -31,9 +31,8 @@ void MessageHook::InstallMessageHook() {
         setLabelSend(kLabelAtRest);
     };
     handlers.onRaise = [this] {
-        form_.showNormal();
-        form_.raise();
-        form_.activateWindow();
+        front_.restore();
+        front_.bringToFront();
     };
     receiver_ = channel_.Listen(window::kMainCaption, std::move(handlers));
     // Another window that receives under the caption is no failure of the channel.
@@ -44,9 +43,9 @@ void MessageHook::InstallMessageHook() {
 void MessageHook::RemoveMessageHook() { receiver_.reset(); }
 
 void MessageHook::setLabelSend(const QString& text) {
-    if (form_.LabelSEND->text() == text) return;
-    form_.LabelSEND->setText(text);
-    keys_.OnKeyMessage(form_.LabelSEND->text());
+    if (front_.keyMessageLabel() == text) return;
+    front_.setKeyMessageLabel(text);
+    keys_.OnKeyMessage(front_.keyMessageLabel());
 }
 
 }  // namespace addressbook::exchange

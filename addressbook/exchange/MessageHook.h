@@ -13,7 +13,7 @@ class MessageReceiver;
 }  // namespace platform::messaging
 
 namespace addressbook::window {
-class Form1;
+class WindowFront;
 }
 
 namespace addressbook::exchange {
@@ -28,7 +28,7 @@ class MessageHook {
     // The message shown when the channel cannot receive at all.
     static const QString kNoChannelMessage;
 
-    MessageHook(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+    MessageHook(window::WindowFront& front, platform::dialogs::Dialogs& dialogs,
                 platform::messaging::MessageChannel& channel, KeyCommandHandler& keys);
     ~MessageHook();
 
@@ -44,7 +44,7 @@ class MessageHook {
     // Sets the label; a change runs OnKeyMessage with the label's new text.
     void setLabelSend(const QString& text);
 
-    window::Form1& form_;
+    window::WindowFront& front_;
     platform::dialogs::Dialogs& dialogs_;
     platform::messaging::MessageChannel& channel_;
     KeyCommandHandler& keys_;

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "addressbook/exchange/CompanionLaunch.h"
@@ -14,13 +13,16 @@
 #include "addressbook/exchange/PrintMenuTable.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FailedEntries.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/PrintJobs.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordOnScreen.h"
 #include "addressbook/window/ToolbarCommands.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/messaging/MessageChannel.h"
 #include "platform/widgets/Twips.h"
@@ -64,11 +66,15 @@ bool ModifierHeld(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-PrintMenu::PrintMenu(window::Form1& form, window::AppContext& context, window::RecordList& list,
-                     window::VisibleList& visibleList, window::RecordEditing& editing,
-                     window::ToolbarCommands& toolbar, window::PrintJobs& jobs,
-                     platform::messaging::MessageChannel& channel, IncomingData& incoming)
-    : form_(form),
+PrintMenu::PrintMenu(window::WindowSurfaces& surfaces, window::RecordOnScreen& record,
+                     window::PrintSelection& printSelection, window::AppContext& context,
+                     window::RecordList& list, window::VisibleList& visibleList,
+                     window::RecordEditing& editing, window::ToolbarCommands& toolbar,
+                     window::PrintJobs& jobs, platform::messaging::MessageChannel& channel,
+                     IncomingData& incoming)
+    : surfaces_(surfaces),
+      record_(record),
+      printSelection_(printSelection),
       context_(context),
       list_(list),
       visibleList_(visibleList),
@@ -97,16 +103,16 @@ QLabel* PrintMenu::LabelN(int box) const {
 
 void PrintMenu::buildPage() {
     PictureN = new QWidget;
-    form_.addPage(PictureN, QStringLiteral("PictureN"));
+    surfaces_.addPage(PictureN, QStringLiteral("PictureN"));
     PictureN->setGeometry(kPage);
     PictureN->setAutoFillBackground(true);
     QPalette palette = PictureN->palette();
     palette.setColor(QPalette::Window, kPageColour);
     PictureN->setPalette(palette);
 
-    form_.createTitleBar(window::design::titleBar::kPrintPage, PictureN, kTitleBar,
-                         QStringLiteral("　各種印刷"), kTitleColour);
-    window::PictureButton* back = form_.createCommandButton(
+    surfaces_.createTitleBar(window::design::titleBar::kPrintPage, PictureN, kTitleBar,
+                             QStringLiteral("　各種印刷"), kTitleColour);
+    window::PictureButton* back = surfaces_.createCommandButton(
         window::design::button::kPrintBack, PictureN, kBackButton, QStringLiteral("戻る"),
         QStringLiteral("go-previous-symbolic"), QStringLiteral("戻る"));
     back->setCaptionColour(Qt::white);
@@ -142,8 +148,8 @@ void PrintMenu::buildPage() {
         caption->installEventFilter(this);
         captions_[entry.index] = caption;
     }
-    form_.createHighlightShape(window::design::shape::kPrintPage, PictureN2);
-    createIcon(*FindPrintMenuEntry(kLookupEntry), form_.Picture1, kLookupIcon);
+    surfaces_.createHighlightShape(window::design::shape::kPrintPage, PictureN2);
+    createIcon(*FindPrintMenuEntry(kLookupEntry), &surfaces_.recordSheet(), kLookupIcon);
 }
 
 window::PictureButton* PrintMenu::createIcon(const PrintMenuEntry& entry, QWidget* surface,
@@ -213,7 +219,7 @@ void PrintMenu::RunPrintMenuEntry(int index, Qt::MouseButton button) {
             }
         }
     }
-    form_.printSelection = selection;
+    printSelection_ = selection;
     const QString path = store::WorkFilePath(context_.workFolder, kOutgoingRecordFile);
     if (!WriteOutgoingRecord(path, selection, list_.currentGroup(), editing_.recordOnScreen())
              .written)
@@ -256,16 +262,16 @@ bool PrintMenu::runAction(const PrintMenuEntry& entry, Qt::MouseButton button) {
             jobs_.PrintLabelSheet();
             return true;
         case PrintMenuAction::PrintDataOrList:
-            if (form_.printSelection == PrintSelection::ShownRecord)
-                jobs_.PrintDataSheet();
+            if (window::MeansCheckedRecords(printSelection_))
+                jobs_.PrintRecordList(printSelection_);
             else
-                jobs_.PrintRecordList(form_.printSelection);
+                jobs_.PrintDataSheet();
             return true;
         case PrintMenuAction::PostalCodeLookup: {
-            form_.Text1(store::Record::PostalCode)->setFocus();
+            record_.focusField(store::Record::PostalCode, window::FieldCursor::Keep);
             const CommandLine line = LookupCommandLine(
                 context_.shell.programFolder(), window::kMainCaption,
-                form_.fieldText(store::Record::PostalCode), button == Qt::LeftButton);
+                record_.fieldText(store::Record::PostalCode), button == Qt::LeftButton);
             if (!QFileInfo(line.program).isFile()) return false;
             context_.shell.startProgram(line.program, line.arguments, line.workingFolder);
             return true;

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "addressbook/window/PrintSelection.h"
+
 class QLabel;
 class QWidget;
 
@@ -12,8 +14,9 @@ class MessageChannel;
 }
 
 namespace addressbook::window {
-class Form1;
 class PictureButton;
+class RecordOnScreen;
+class WindowSurfaces;
 class PrintJobs;
 class RecordEditing;
 class RecordList;
@@ -35,10 +38,12 @@ struct PrintMenuEntry;
 class PrintMenu : public QObject {
     Q_OBJECT
   public:
-    PrintMenu(window::Form1& form, window::AppContext& context, window::RecordList& list,
-              window::VisibleList& visibleList, window::RecordEditing& editing,
-              window::ToolbarCommands& toolbar, window::PrintJobs& jobs,
-              platform::messaging::MessageChannel& channel, IncomingData& incoming);
+    PrintMenu(window::WindowSurfaces& surfaces, window::RecordOnScreen& record,
+              window::PrintSelection& printSelection, window::AppContext& context,
+              window::RecordList& list, window::VisibleList& visibleList,
+              window::RecordEditing& editing, window::ToolbarCommands& toolbar,
+              window::PrintJobs& jobs, platform::messaging::MessageChannel& channel,
+              IncomingData& incoming);
 
     QWidget* PictureN = nullptr;
     QWidget* PictureN2 = nullptr;
@@ -64,7 +69,9 @@ class PrintMenu : public QObject {
     // Runs the action of an entry; false when the program it starts is missing.
     bool runAction(const PrintMenuEntry& entry, Qt::MouseButton button);
 
-    window::Form1& form_;
+    window::WindowSurfaces& surfaces_;
+    window::RecordOnScreen& record_;
+    window::PrintSelection& printSelection_;
     window::AppContext& context_;
     window::RecordList& list_;
     window::VisibleList& visibleList_;

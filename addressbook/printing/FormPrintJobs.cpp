@@ -92,9 +92,7 @@ void FormPrintJobs::CorrectPosition() {
 }
 
 void FormPrintJobs::PrintRecordList(window::PrintSelection selection) {
-    printing::PrintRecordList(services(), settingsPage_.printSettings(), records_,
-                              static_cast<int>(selection))
-        .run();
+    printing::PrintRecordList(services(), settingsPage_.printSettings(), records_, selection).run();
 }
 
 }  // namespace addressbook::printing

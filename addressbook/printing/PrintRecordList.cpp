@@ -13,7 +13,7 @@ using platform::printing::PageSurface;
 using store::Record;
 
 PrintRecordList::PrintRecordList(const PrintServices& services, const PrintSettings& settings,
-                                 PrintRecordSource& records, int selection)
+                                 PrintRecordSource& records, window::PrintSelection selection)
     : services_(services), settings_(settings), records_(records), selection_(selection) {}
 
 void PrintRecordList::run() {
@@ -69,7 +69,7 @@ void PrintRecordList::drawEntry(PageSurface& surface, const Record& record) cons
                       LineEnd::EndLine);
     if (!settings_.framesOff) {
         surface.setLineStyle(LineStyle::Dotted);
-        if (selection_ != 1) surface.moveDown(1);
+        if (selection_ != window::PrintSelection::CheckedRecords) surface.moveDown(1);
         ruleAcross(surface);
         surface.moveDown(1);
     }
@@ -84,7 +84,9 @@ void PrintRecordList::draw(PageSurface& surface) {
     drawHeader(surface, 1);
     int onPage = 0;
     int page = 1;
-    const PrintList list = selection_ == 1 ? PrintList::RecordList : PrintList::SortedList;
+    const PrintList list = selection_ == window::PrintSelection::CheckedRecords
+                               ? PrintList::RecordList
+                               : PrintList::SortedList;
     records_.forEachCheckedRecord(list, [&](const Record& record) {
         drawEntry(surface, record);
         --remaining;

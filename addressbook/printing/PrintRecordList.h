@@ -10,9 +10,10 @@ namespace addressbook::printing {
 // contact data for each, under a page header with the group name and the page number.
 class PrintRecordList {
   public:
-    // `selection` 1 walks the record list, any other value the sorted list.
+    // The checked records of the record list walk that list; the checked entries of the sorted
+    // list walk the sorted list in its order.
     PrintRecordList(const PrintServices& services, const PrintSettings& settings,
-                    PrintRecordSource& records, int selection);
+                    PrintRecordSource& records, window::PrintSelection selection);
 
     void run();
 
@@ -28,7 +29,7 @@ class PrintRecordList {
     PrintServices services_;
     PrintSettings settings_;
     PrintRecordSource& records_;
-    int selection_;
+    window::PrintSelection selection_;
 };
 
 }  // namespace addressbook::printing

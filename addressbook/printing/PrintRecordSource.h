@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "addressbook/window/PrintSelection.h"
 #include "store/Record.h"
 
 namespace addressbook::printing {
@@ -20,9 +21,8 @@ class PrintRecordSource {
   public:
     virtual ~PrintRecordSource() = default;
 
-    // The print selection: "0" the record on screen, "1" the checked records of the record
-    // list, "2" the checked entries of the sorted list.
-    virtual QString printSelection() const = 0;
+    // The records the print page chose.
+    virtual window::PrintSelection printSelection() const = 0;
     // The record in the edit fields, with changes not yet saved.
     virtual store::Record shownRecord() const = 0;
     // Re-reads the record list from its folder.
@@ -40,8 +40,7 @@ class PrintRecordSource {
 
 // True when the print selection means the checked records rather than the record on screen.
 inline bool PrintsCheckedRecords(const PrintRecordSource& records) {
-    const QString selection = records.printSelection();
-    return selection == "1" || selection == "2";
+    return window::MeansCheckedRecords(records.printSelection());
 }
 
 }  // namespace addressbook::printing

@@ -13,8 +13,8 @@ namespace addressbook::printing {
 
 WindowPrintRecords::WindowPrintRecords(window::AddressBook& window) : window_(window) {}
 
-QString WindowPrintRecords::printSelection() const {
-    return window::PrintSelectionText(window_.form().printSelection);
+window::PrintSelection WindowPrintRecords::printSelection() const {
+    return window_.printSelection();
 }
 
 store::Record WindowPrintRecords::shownRecord() const { return window_.editing().recordOnScreen(); }

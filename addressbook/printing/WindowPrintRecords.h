@@ -15,7 +15,7 @@ class WindowPrintRecords : public PrintRecordSource {
   public:
     explicit WindowPrintRecords(window::AddressBook& window);
 
-    QString printSelection() const override;
+    window::PrintSelection printSelection() const override;
     store::Record shownRecord() const override;
     void refreshRecordList() override;
     int checkedRecordCount() override;

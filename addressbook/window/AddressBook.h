@@ -8,6 +8,7 @@
 #include "addressbook/window/GroupNamesBox.h"
 #include "addressbook/window/GroupSelection.h"
 #include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordIntake.h"
 #include "addressbook/window/RecordList.h"
 #include "addressbook/window/SheetWheelScrolling.h"
 #include "addressbook/window/ToolbarCommands.h"
@@ -26,6 +27,14 @@ class AddressBook {
 
     AppContext& context() { return context_; }
     Form1& form() { return form_; }
+    // The form's faces, for the subsystems that work on the window without its controls.
+    RecordOnScreen& recordOnScreen() { return form_; }
+    HistoryBox& history() { return form_; }
+    WindowFront& front() { return form_; }
+    WindowSurfaces& surfaces() { return form_; }
+    RecordIntake& intake() { return intake_; }
+    // The records the print page chose for the print jobs and companion programs.
+    PrintSelection& printSelection() { return printSelection_; }
     RecordList& recordList() { return list_; }
     VisibleList& visibleList() { return visibleList_; }
     RecordEditing& editing() { return editing_; }
@@ -47,6 +56,8 @@ class AddressBook {
     ToolbarCommands toolbar_;
     WindowLayout layout_;
     SheetWheelScrolling wheel_;
+    WindowRecordIntake intake_{list_, editing_};
+    PrintSelection printSelection_ = PrintSelection::ShownRecord;
 };
 
 }  // namespace addressbook::window

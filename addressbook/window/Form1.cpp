@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -193,6 +194,15 @@ void Form1::setFieldText(int index, const QString& text) {
         memoField(index)->setText(text);
 }
 
+void Form1::focusField(int index, FieldCursor cursor) {
+    fields_.at(index)->setFocus();
+    if (cursor != FieldCursor::AtEnd) return;
+    if (QLineEdit* line = lineField(index))
+        line->setCursorPosition(static_cast<int>(line->text().size()));
+    else
+        memoField(index)->moveCursor(QTextCursor::End);
+}
+
 int Form1::fieldIndexOf(const QObject* widget) const {
     for (int index = 0; index < kFieldCount; ++index)
         if (fields_[index] == widget) return index;
@@ -205,6 +215,38 @@ QLabel* Form1::Label1(int index) const {
 }
 
 QString Form1::titleText(int index) const { return titleBoxes_.at(index)->currentText(); }
+
+void Form1::setTitleText(int index, const QString& text) {
+    titleBoxes_.at(index)->setEditText(text);
+}
+
+int Form1::historyCount() const { return ComboRireki->count(); }
+
+QString Form1::historyEntry(int index) const { return ComboRireki->itemText(index); }
+
+void Form1::showHistoryEntryFirst(const QString& entry) {
+    {
+        // Inserting moves the selection without choosing anything; choosing the new entry
+        // opens its record.
+        const QSignalBlocker quiet(ComboRireki);
+        ComboRireki->insertItem(0, entry);
+        ComboRireki->setCurrentIndex(-1);
+    }
+    ComboRireki->setCurrentIndex(0);
+}
+
+void Form1::bringToFront() {
+    raise();
+    activateWindow();
+}
+
+void Form1::focusSearchBox() { TextKensaku->setFocus(); }
+
+QString Form1::keyMessageLabel() const { return LabelSEND->text(); }
+
+void Form1::setKeyMessageLabel(const QString& text) { LabelSEND->setText(text); }
+
+QRect Form1::toolbarBand() const { return QRect(0, 0, width(), Label2->y()); }
 
 bool Form1::sortedListShown() const { return !ListNarabi->isHidden(); }
 

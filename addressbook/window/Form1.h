@@ -6,7 +6,11 @@
 #include <map>
 
 #include "addressbook/window/FormDesign.h"
+#include "addressbook/window/HistoryBox.h"
 #include "addressbook/window/PrintJobs.h"
+#include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowSurfaces.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,12 +28,15 @@ class HighlightShape;
 class MemoEdit;
 class PictureButton;
 
-inline const QString kMainCaption = QStringLiteral("ルピナ[Kumohaneアプリ]");
-
 // The main window of the address book. It creates and owns every control of its design under
 // the design's names and in the design's places; the behaviour of the window lives in the
-// classes that receive the form and connect to its controls.
-class Form1 : public QWidget {
+// classes that receive the form and connect to its controls. The subsystems see it only through
+// its small faces: the record on screen, the history box, the window's front and its surfaces.
+class Form1 : public QWidget,
+              public RecordOnScreen,
+              public HistoryBox,
+              public WindowFront,
+              public WindowSurfaces {
     Q_OBJECT
   public:
     static constexpr int kFieldCount = 23;
@@ -42,31 +49,32 @@ class Form1 : public QWidget {
     ~Form1() override;
 
     // Title bars: `LabelVVer(0)` across the top of the window. Pages register theirs.
-    QLabel* LabelVVer(int index) const;
+    QLabel* LabelVVer(int index) const override;
     // Makes the title bar `LabelVVer(index)` on a surface: white text on `colour`.
     QLabel* createTitleBar(int index, QWidget* surface, const QRect& place, const QString& caption,
-                           const QColor& colour);
+                           const QColor& colour) override;
 
     // The command-button array. The subsystems build the buttons of their pages and panels
     // here too, so that every button is reached through the same array and dispatcher.
-    PictureButton* CommandOp(int index) const;
+    PictureButton* CommandOp(int index) const override;
     const std::map<int, PictureButton*>& commandButtons() const { return commandButtons_; }
     PictureButton* createCommandButton(int index, QWidget* surface, const QRect& place,
                                        const QString& toolTip, const QString& iconName,
-                                       const QString& caption);
+                                       const QString& caption) override;
 
     // The highlight shapes, one per surface that carries buttons.
     HighlightShape* ShapeCMask(int index) const;
     const std::map<int, HighlightShape*>& highlightShapes() const { return shapes_; }
-    HighlightShape* createHighlightShape(int index, QWidget* surface);
+    HighlightShape* createHighlightShape(int index, QWidget* surface) override;
 
     // The edit fields `Text1(0)` to `Text1(22)`: single-line fields 0 to 20, memos 21 and 22.
     QWidget* Text1(int index) const { return fields_.at(index); }
     QLineEdit* lineField(int index) const;
     MemoEdit* memoField(int index) const;
-    QString fieldText(int index) const;
+    QString fieldText(int index) const override;
     // Sets a field's text; the field's change reaction runs at once when the text differs.
-    void setFieldText(int index, const QString& text);
+    void setFieldText(int index, const QString& text) override;
+    void focusField(int index, FieldCursor cursor) override;
     // The field index of an edit field widget, -1 for any other widget.
     int fieldIndexOf(const QObject* widget) const;
 
@@ -76,7 +84,8 @@ class Form1 : public QWidget {
 
     // `ComboKEISYOU(0)` after name 1 and `ComboKEISYOU(1)` after name 2.
     QComboBox* ComboKEISYOU(int index) const { return titleBoxes_.at(index); }
-    QString titleText(int index) const;
+    QString titleText(int index) const override;
+    void setTitleText(int index, const QString& text) override;
 
     // Small panels over the record list: `PictureGSubMenu(0)` is the count strip, 1 to 6 the
     // panels of bulk copy, bulk delete, group name, sort, honorifics and condition check
@@ -87,9 +96,23 @@ class Form1 : public QWidget {
 
     // A page drawn over the whole window (the settings page, the print page): the subsystem
     // that owns it builds it on the form, and the form keeps it hidden until it is shown.
-    void addPage(QWidget* page, const QString& name);
+    void addPage(QWidget* page, const QString& name) override;
     const QList<QWidget*>& pages() const { return pages_; }
-    void hidePages();
+    void hidePages() override;
+    QWidget& windowSurface() override { return *this; }
+    QRect toolbarBand() const override;
+    QWidget& recordSheet() override { return *Picture1; }
+
+    int historyCount() const override;
+    QString historyEntry(int index) const override;
+    void showHistoryEntryFirst(const QString& entry) override;
+
+    void restore() override { showNormal(); }
+    void bringToFront() override;
+    void focusSearchBox() override;
+    bool isOnWindow(const QWidget& widget) const override { return widget.window() == this; }
+    QString keyMessageLabel() const override;
+    void setKeyMessageLabel(const QString& text) override;
 
     // The sorted list is shown in place of the record list while a sort is active.
     bool sortedListShown() const;
@@ -121,8 +144,6 @@ class Form1 : public QWidget {
     QComboBox* ComboSearchCheck = nullptr;
     // The hidden label a received key message is put into; "SEND" at rest.
     QLabel* LabelSEND = nullptr;
-    // The records the print page chose for the print jobs and companion programs.
-    PrintSelection printSelection = PrintSelection::ShownRecord;
     // Where the last address label was drawn.
     SheetPosition sheetPosition;
 

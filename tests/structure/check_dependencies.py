@@ -7,7 +7,9 @@ graph from it:
 - the address book's window links no library of a subsystem above it;
 - no subsystem of the address book links another subsystem (only the window and what lies below
   it); only the program composes them;
-- store/ and platform/ link nothing of the programs.
+- store/ and platform/ link nothing of the programs;
+- the subsystems that work on the window through its ports name neither the form `Form1` nor
+  its header.
 
 Usage: check_dependencies.py SOURCE_DIR
 """
@@ -18,6 +20,9 @@ import tempfile
 from pathlib import Path
 
 SUBSYSTEMS = {"finding", "groups", "printing", "exchange", "mail", "pictures"}
+# The subsystems already on the window's ports; the others still receive the form itself.
+ON_PORTS = {"exchange"}
+FORM_NAME = re.compile(r"\bForm1\b|\bform\(\)")
 
 
 def link_graph(source: Path) -> dict[str, set[str]]:
@@ -62,9 +67,23 @@ def subsystem_of(library: str) -> str | None:
     return match.group(1) if match else None
 
 
-def main() -> int:
-    graph = link_graph(Path(sys.argv[1]))
+def form_uses(source: Path) -> list[str]:
     faults = []
+    for part in sorted(ON_PORTS):
+        for file in sorted((source / "addressbook" / part).rglob("*")):
+            if file.suffix not in (".h", ".cpp"):
+                continue
+            for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+                if FORM_NAME.search(line):
+                    faults.append(f"{file.relative_to(source)}:{number} names the form: "
+                                  f"{line.strip()}")
+    return faults
+
+
+def main() -> int:
+    source = Path(sys.argv[1])
+    graph = link_graph(source)
+    faults = form_uses(source)
     if cycle := find_cycle(graph):
         faults.append("cycle: " + " -> ".join(cycle))
     for library, targets in graph.items():

@@ -189,7 +189,10 @@ TEST_F(PrintPage, TheAnswerAndTheSortedListFixTheSelection) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.selection.toStdString() + (row.sortedListShown ? " sorted" : ""));
-        ASSERT_TRUE((platform::text::WriteFileAtomically(workFile("RupinaNList.sys"), earlierList, platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
+        ASSERT_TRUE(
+            (platform::text::WriteFileAtomically(workFile("RupinaNList.sys"), earlierList,
+                                                 platform::text::WritePolicy::ChosenByUser()) ==
+             platform::text::WriteOutcome::Written));
         book.form().ListNarabi->clear();
         book.form().ListNarabi->addItems({"□  山田", "□  田中"});
         book.form().ListNarabi->setVisible(row.sortedListShown);
@@ -211,7 +214,7 @@ TEST_F(PrintPage, TheSortedSelectionHoldsTheCheckedEntriesInListOrder) {
     book.dialogs.answer(Answer::No);
     Click(*menu().LabelNApp(17), Qt::LeftButton);
     EXPECT_EQ(workBytes("RupinaNList.sys"), Cp932Lines({"■  田中", "■  青木"}));
-    EXPECT_EQ(book.form().printSelection, PrintSelection::CheckedSortedEntries);
+    EXPECT_EQ(book.book().printSelection(), PrintSelection::CheckedSortedEntries);
 }
 
 TEST_F(PrintPage, ShippingEntriesAskNothingAndHandOverTheShownRecord) {
@@ -223,7 +226,7 @@ TEST_F(PrintPage, ShippingEntriesAskNothingAndHandOverTheShownRecord) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.index);
         book.shell.started.clear();
-        book.form().printSelection = PrintSelection::CheckedRecords;
+        book.book().printSelection() = PrintSelection::CheckedRecords;
         Click(*menu().CommandNApp(row.index), Qt::RightButton);
         EXPECT_TRUE(book.dialogs.messages().isEmpty());
         EXPECT_EQ(workLines("add5.sys").value(0), "0\r");
@@ -296,7 +299,9 @@ TEST_F(PrintPage, WithoutTheLookupProgramTheFocusStillGoesToThePostalCode) {
 TEST_F(PrintPage, TheLookupIconWithAModifierKeyTakesTheLastResultAgain) {
     install(QStringLiteral("orubi"));
     ASSERT_TRUE((platform::text::WriteFileAtomically(
-        workFile("ynoC.sys"), Cp932Lines({"530-0001", "大阪府大阪市北区梅田"}), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
+                     workFile("ynoC.sys"), Cp932Lines({"530-0001", "大阪府大阪市北区梅田"}),
+                     platform::text::WritePolicy::ChosenByUser()) ==
+                 platform::text::WriteOutcome::Written));
     for (Qt::KeyboardModifier modifier :
          {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         book.type(Record::PostalCode, QString());
@@ -343,7 +348,7 @@ namespace {
 // The print jobs as the print page starts them, with the selection each one found.
 class RecordingPrintJobs : public addressbook::window::PrintJobs {
   public:
-    explicit RecordingPrintJobs(const addressbook::window::Form1& form) : form_(form) {}
+    explicit RecordingPrintJobs(const PrintSelection& selection) : selection_(selection) {}
     void PrintLabelSheet() override { record("label sheet"); }
     void PrintA4Address() override { record("A4 address"); }
     void PrintDataSheet() override { record("data sheet"); }
@@ -354,9 +359,9 @@ class RecordingPrintJobs : public addressbook::window::PrintJobs {
 
   private:
     void record(const QString& job) {
-        calls.append(job + " @" + addressbook::window::PrintSelectionText(form_.printSelection));
+        calls.append(job + " @" + addressbook::window::PrintSelectionText(selection_));
     }
-    const addressbook::window::Form1& form_;
+    const PrintSelection& selection_;
 };
 
 TEST_F(PrintPage, TheLabelEntryPrintsTheShownRecordOnTheChosenPrinter) {
@@ -381,12 +386,14 @@ TEST(PrintPageJobs, InternalEntriesRunThePrintJobsWithTheSelection) {
     AddressBookFixture fixture;
     ASSERT_EQ(fixture.start(), StartUpResult::Running);
     addressbook::window::AddressBook& book = fixture.book();
-    RecordingPrintJobs jobs(book.form());
+    RecordingPrintJobs jobs(book.printSelection());
     platform::messaging::LocalSocketChannel channel;
-    addressbook::exchange::IncomingData incoming(book.form(), book.context(), book.recordList(),
-                                                 book.editing());
-    PrintMenu menu(book.form(), book.context(), book.recordList(), book.visibleList(),
-                   book.editing(), book.toolbar(), jobs, channel, incoming);
+    addressbook::exchange::IncomingData incoming(book.recordOnScreen(), book.history(),
+                                                 book.surfaces(), book.front(), book.intake(),
+                                                 book.context());
+    PrintMenu menu(book.surfaces(), book.recordOnScreen(), book.printSelection(), book.context(),
+                   book.recordList(), book.visibleList(), book.editing(), book.toolbar(), jobs,
+                   channel, incoming);
     const struct {
         int index;
         Answer answer;

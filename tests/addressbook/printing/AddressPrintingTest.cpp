@@ -6,6 +6,7 @@
 #include "tests/addressbook/printing/PrintJobFixture.h"
 
 using namespace addressbook::printing;
+using addressbook::window::PrintSelection;
 using platform::dialogs::MessageIcon;
 using platform::printing::LineStyle;
 using store::Record;
@@ -97,11 +98,11 @@ TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
     const platform::dialogs::Message noChecked{
         QStringLiteral("■（チェックON）のデータがないため、印刷できません"),
         QStringLiteral("ルピナ"), MessageIcon::Information};
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     records.recordList = {{false, MakeRecord(QStringLiteral("山田"))}};
     PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     PrintA4Address(services, settings, records).run();
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     EXPECT_EQ(dialogs.messages(), (QList{noChecked, noChecked, noChecked}));
 
     records.recordList = {{true, MakeRecord(QStringLiteral("山田"))}};
@@ -111,7 +112,8 @@ TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
         dialogs.clear();
         settings.columns = sheet.columns;
         settings.rows = sheet.rows;
-        for (const char* selection : {"0", "1"}) {
+        for (const PrintSelection selection :
+             {PrintSelection::ShownRecord, PrintSelection::CheckedRecords}) {
             records.selection = selection;
             PrintLabelSheet(services, settings, records, position, batchQuestion).run();
         }
@@ -203,7 +205,7 @@ TEST_F(LabelSheetTest, LongLinesShrinkAndTheNextLineKeepsTheSize) {
 }
 
 TEST_F(LabelSheetTest, CheckedRecordsFillSheetsWithoutAnEmptyPage) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     for (int i = 0; i < 15; ++i)
         records.recordList.append({i != 3 && i != 7, MakeRecord(QString("名前%1").arg(i))});
     PrintLabelSheet(services, settings, records, position, batchQuestion).run();
@@ -225,7 +227,7 @@ TEST_F(LabelSheetTest, CheckedRecordsFillSheetsWithoutAnEmptyPage) {
 // Thirteen checked records from position 7 of a 2 x 6 sheet: the first sheet is finished, then
 // the labels go on from position 1; copies follow each other.
 TEST_F(LabelSheetTest, BatchBeginsAtItsStartPositionAndRepeatsEachRecord) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     for (int i = 0; i < 13; ++i)
         records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
     for (const int copies : {1, 2}) {
@@ -264,7 +266,7 @@ TEST_F(LabelSheetTest, BatchBeginsAtItsStartPositionAndRepeatsEachRecord) {
 // The preview shows the sheet's label places as dotted outlines, where the sheet has them, and
 // the labels where the start position, the copies and the printer's correction put them.
 TEST_F(LabelSheetTest, PreviewShowsTheSheetBehindTheBatchAndTheCorrection) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     for (int i = 0; i < 7; ++i)
         records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
     testsupport::RecordingPageSurface preview;
@@ -294,7 +296,7 @@ TEST_F(LabelSheetTest, PreviewShowsTheSheetBehindTheBatchAndTheCorrection) {
 }
 
 TEST_F(LabelSheetTest, ShownSortedListGivesTheOrderAndTheMarks) {
-    records.selection = "2";
+    records.selection = PrintSelection::CheckedSortedEntries;
     records.sortedListShown = true;
     records.recordList = {{true, MakeRecord("A")}, {true, MakeRecord("B")}};
     records.sortedList = {
@@ -308,7 +310,7 @@ TEST_F(LabelSheetTest, ShownSortedListGivesTheOrderAndTheMarks) {
 class A4AddressTest : public testsupport::PrintJobTest {};
 
 TEST_F(A4AddressTest, EveryCheckedRecordIsAJobOfOnePage) {
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     records.recordList = {{true, MakeRecord("A")},
                           {false, MakeRecord("B")},
                           {true, MakeRecord("C")},

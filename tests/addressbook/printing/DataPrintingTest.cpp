@@ -5,6 +5,7 @@
 #include "tests/addressbook/printing/PrintJobFixture.h"
 
 using namespace addressbook::printing;
+using addressbook::window::PrintSelection;
 using platform::printing::LineStyle;
 using store::Record;
 using testsupport::MakeRecord;
@@ -107,7 +108,10 @@ class RecordListTest : public testsupport::PrintJobTest {
             records.recordList.append({true, MakeRecord(name)});
         }
     }
-    int perPage() { return PrintRecordList(services, settings, records, 1).recordsPerPage(); }
+    int perPage() {
+        return PrintRecordList(services, settings, records, PrintSelection::CheckedRecords)
+            .recordsPerPage();
+    }
     QStringList headers() const {
         QStringList found;
         for (const QString& text : surface.textStrings())
@@ -120,14 +124,14 @@ TEST_F(RecordListTest, PageBreakWaitsForAFurtherRecord) {
     const int p = perPage();
     EXPECT_EQ(p, int(std::lround(55.04 / measurer.lineHeight(settings.fontName, 10))));
     check(p);
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     EXPECT_EQ(headers(), QStringList{QStringLiteral("\t\t得意先     (1)ページ")});
     ASSERT_EQ(surface.jobs().size(), 1);
     EXPECT_EQ(surface.jobs()[0].pages, 1);
 
     surface.clear();
     check(1);
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     EXPECT_EQ(headers(), (QStringList{QStringLiteral("\t\t得意先     (1)ページ"),
                                       QStringLiteral("\t\t得意先     (2)ページ")}));
     ASSERT_EQ(surface.jobs().size(), 1);
@@ -140,7 +144,7 @@ TEST_F(RecordListTest, EntryLinesAndFrames) {
     records.recordList = {{true, MakeRecord(QStringLiteral("山田太郎"), QStringLiteral("花子"))},
                           {false, MakeRecord("B")}};
     records.recordList[0].record.fields[Record::Address2].clear();
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     const QStringList expected = {QStringLiteral("\t\t得意先     (1)ページ"),
                                   QStringLiteral("山田太郎 様"), QStringLiteral(" 花子 様"),
                                   QStringLiteral("〒100-0001 東京都千代田区千代田1-1  千代田商事"),
@@ -157,7 +161,7 @@ TEST_F(RecordListTest, EntryLinesAndFrames) {
 
     surface.clear();
     settings.framesOff = true;
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     EXPECT_TRUE(surface.lines().isEmpty());
 }
 
@@ -165,7 +169,7 @@ TEST_F(RecordListTest, SortedSelectionFollowsTheSortedListWithALowerRule) {
     records.recordList = {{true, MakeRecord("A")}, {true, MakeRecord("B")}};
     records.sortedList = {
         {true, MakeRecord("B")}, {false, MakeRecord("C")}, {true, MakeRecord("A")}};
-    PrintRecordList(services, settings, records, 2).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedSortedEntries).run();
     const QStringList printed = surface.textStrings();
     EXPECT_LT(printed.indexOf(QStringLiteral("B 様")), printed.indexOf(QStringLiteral("A 様")));
     EXPECT_FALSE(printed.contains(QStringLiteral("C 様")));

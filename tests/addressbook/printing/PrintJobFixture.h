@@ -23,7 +23,8 @@ class FakePrintRecords : public addressbook::printing::PrintRecordSource {
         store::Record record;
     };
 
-    QString selection = QStringLiteral("0");
+    addressbook::window::PrintSelection selection =
+        addressbook::window::PrintSelection::ShownRecord;
     store::Record shown;
     QList<Entry> recordList;
     QList<Entry> sortedList;
@@ -31,7 +32,7 @@ class FakePrintRecords : public addressbook::printing::PrintRecordSource {
     QString group = QStringLiteral("得意先");
     int refreshes = 0;
 
-    QString printSelection() const override { return selection; }
+    addressbook::window::PrintSelection printSelection() const override { return selection; }
     store::Record shownRecord() const override { return shown; }
     void refreshRecordList() override { ++refreshes; }
     int checkedRecordCount() override;

@@ -195,7 +195,7 @@ TEST_F(PrintJobsTest, ThirteenMarkedRecordsGiveTwoPagesAndTheLastStaysOnScreen) 
     writeRecords(13);
     book.writeRecord(0, QStringLiteral("□  未印刷"), Addressee(QStringLiteral("未印刷")));
     start();
-    book.form().printSelection = PrintSelection::CheckedRecords;
+    book.book().printSelection() = PrintSelection::CheckedRecords;
     whenBatchAsked();
     whenDialogShown();
     jobs().PrintLabelSheet();
@@ -220,7 +220,7 @@ TEST_F(PrintJobsTest, ThirteenMarkedRecordsGiveTwoPagesAndTheLastStaysOnScreen) 
 TEST_F(PrintJobsTest, BatchQuestionTakesTheStartFromTheSheetPictureAndTheCopies) {
     writeRecords(13);
     start();
-    book.form().printSelection = PrintSelection::CheckedRecords;
+    book.book().printSelection() = PrintSelection::CheckedRecords;
     book.dialogs.handleModal([](QDialog& dialog) {
         auto& form = dynamic_cast<FormLabelBatch&>(dialog);
         EXPECT_EQ(form.TextStart->value(), 1);
@@ -291,7 +291,7 @@ TEST_F(PrintJobsTest, A4HeadingsAreAJobOfOnePageForEachMarkedRecord) {
     writeRecords(3);
     writeRecords(1, false);
     start();
-    book.form().printSelection = PrintSelection::CheckedRecords;
+    book.book().printSelection() = PrintSelection::CheckedRecords;
     whenDialogShown();
     jobs().PrintA4Address();
     ASSERT_EQ(book.surface.jobs().size(), 3);
@@ -407,7 +407,7 @@ TEST_F(ListThroughFormTest, SortedListGivesTheOrderAndItsMarks) {
     QObject::connect(&sorted, &QListWidget::currentTextChanged, [this](const QString& entry) {
         if (!entry.isEmpty()) book.editing().LoadRecord(book.recordPath(0, entry));
     });
-    book.form().printSelection = PrintSelection::CheckedSortedEntries;
+    book.book().printSelection() = PrintSelection::CheckedSortedEntries;
     whenDialogShown();
     jobs().PrintRecordList(PrintSelection::CheckedSortedEntries);
     const QStringList printed = book.surface.textStrings();
@@ -453,7 +453,7 @@ TEST_F(PrintJobsTest, LabelsAndListReachAPrintQueue) {
     book.printDevices = {};
     writeRecords(13);
     start();
-    book.form().printSelection = PrintSelection::CheckedRecords;
+    book.book().printSelection() = PrintSelection::CheckedRecords;
     whenBatchAsked();
     whenDialogShown([](FormPrt& dialog) {
         EXPECT_EQ(dialog.ComboPrt->currentText(), testsupport::CupsScheduler::kQueue);

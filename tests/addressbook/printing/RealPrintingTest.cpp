@@ -19,6 +19,7 @@
 #include "tests/support/TempFolder.h"
 
 using namespace addressbook::printing;
+using addressbook::window::PrintSelection;
 using testsupport::MakeRecord;
 
 namespace {
@@ -44,7 +45,8 @@ class RealPrintingTest : public ::testing::Test {
             records.recordList.append({true, MakeRecord(QString("名前%1").arg(i))});
     }
     int recordsPerPage() {
-        return PrintRecordList(services, settings, records, 1).recordsPerPage();
+        return PrintRecordList(services, settings, records, PrintSelection::CheckedRecords)
+            .recordsPerPage();
     }
     static QPointF PdfCorner(bool a4) {
         QPrinter reference(QPrinter::HighResolution);
@@ -76,7 +78,7 @@ TEST_F(RealPrintingTest, LabelAndListTextSitWhereTheLayoutPutsIt) {
     const QString list = temp.path() + "/list.pdf";
     surface.setOutput({{}, list});
     records.recordList = {{true, MakeRecord(QStringLiteral("山田太郎"))}};
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
     const auto listWords = testsupport::ReadPdfWords(list);
     ASSERT_TRUE(listWords);
     const QPointF a4 = PdfCorner(true);
@@ -100,12 +102,12 @@ TEST_F(RealPrintingTest, LabelAndListJobsReachAPrintQueue) {
     ASSERT_EQ(printers.currentPrinterName(), testsupport::CupsScheduler::kQueue);
     surface.setOutput({printers.currentPrinterName(), {}});
 
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     checkRecords(13);
     PrintLabelSheet(services, settings, records, position, batchQuestion).run();
     records.recordList.clear();
     checkRecords(recordsPerPage() + 1);
-    PrintRecordList(services, settings, records, 1).run();
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
 
     const QStringList documents = cups.completedJobDocuments(2);
     ASSERT_EQ(documents.size(), 2) << "the jobs did not complete";
@@ -122,7 +124,7 @@ TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLate
     FormPrt dialog(printers, surface, dialogs, temp.file("puritorupina"),
                    PositionCorrectionsPath(temp.path()));
     PrintServices withDialog{surface, measurer, dialogs, dialog, QStringLiteral("ルピナ")};
-    records.selection = "1";
+    records.selection = PrintSelection::CheckedRecords;
     checkRecords(13);
     // Presses 印刷開始; the dialog stays open when it cannot start, and is then cancelled.
     auto pressStart = [&] {

@@ -1,0 +1,14 @@
+#include "addressbook/window/RecordIntake.h"
+
+#include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordList.h"
+
+namespace addressbook::window {
+
+void WindowRecordIntake::refreshRecordList() { list_.RefreshRecordCount(); }
+
+void WindowRecordIntake::detachFromFile() { editing_.setCurrentRecordPath(QString()); }
+
+void WindowRecordIntake::suspendSaving() { editing_.setSaveSuspended(true); }
+
+}  // namespace addressbook::window

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <map>
+
+#include "addressbook/window/HighlightShape.h"
+#include "addressbook/window/HistoryBox.h"
+#include "addressbook/window/PictureButton.h"
+#include "addressbook/window/RecordIntake.h"
+#include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowSurfaces.h"
+#include "store/Record.h"
+
+namespace testsupport {
+
+// The main window's ports without the form: plain values for the record on screen and the
+// history, a log of what was asked of the window, and bare surfaces for the pages and buttons.
+class FakeWindow : public addressbook::window::RecordOnScreen,
+                   public addressbook::window::HistoryBox,
+                   public addressbook::window::WindowFront,
+                   public addressbook::window::WindowSurfaces,
+                   public addressbook::window::RecordIntake {
+  public:
+    using FieldCursor = addressbook::window::FieldCursor;
+
+    std::array<QString, store::Record::kFieldCount> fields;
+    std::array<QString, 2> titles;
+    QStringList history;
+    // What the window was asked to do, in order ("focus 5 at end", "restore", "hide pages" …).
+    QStringList log;
+    QString messageLabel = QStringLiteral("SEND");
+
+    QString fieldText(int index) const override { return fields.at(index); }
+    void setFieldText(int index, const QString& text) override { fields.at(index) = text; }
+    QString titleText(int index) const override { return titles.at(index); }
+    void setTitleText(int index, const QString& text) override { titles.at(index) = text; }
+    void focusField(int index, FieldCursor cursor) override {
+        log.append(QStringLiteral("focus %1%2")
+                       .arg(index)
+                       .arg(cursor == FieldCursor::AtEnd ? QStringLiteral(" at end") : QString()));
+    }
+
+    int historyCount() const override { return int(history.size()); }
+    QString historyEntry(int index) const override { return history.at(index); }
+    void showHistoryEntryFirst(const QString& entry) override {
+        history.prepend(entry);
+        log.append("show " + entry);
+    }
+
+    void restore() override { log.append(QStringLiteral("restore")); }
+    void bringToFront() override { log.append(QStringLiteral("front")); }
+    void focusSearchBox() override { log.append(QStringLiteral("focus search")); }
+    bool isOnWindow(const QWidget& widget) const override { return widget.window() == &host_; }
+    QString keyMessageLabel() const override { return messageLabel; }
+    void setKeyMessageLabel(const QString& text) override { messageLabel = text; }
+
+    QWidget& windowSurface() override { return host_; }
+    QRect toolbarBand() const override { return QRect(0, 0, 800, 60); }
+    QWidget& recordSheet() override { return sheet_; }
+    QLabel* LabelVVer(int index) const override { return titleBars_.at(index); }
+    QLabel* createTitleBar(int index, QWidget* surface, const QRect& place, const QString& caption,
+                           const QColor&) override {
+        auto* bar = new QLabel(caption, surface);
+        bar->setGeometry(place);
+        return titleBars_[index] = bar;
+    }
+    addressbook::window::PictureButton* CommandOp(int index) const override {
+        return buttons_.at(index);
+    }
+    addressbook::window::PictureButton* createCommandButton(int index, QWidget* surface,
+                                                            const QRect& place,
+                                                            const QString& toolTip,
+                                                            const QString& iconName,
+                                                            const QString& caption) override {
+        auto* button = new addressbook::window::PictureButton(index, iconName, caption, surface);
+        button->setGeometry(place);
+        button->setToolTip(toolTip);
+        return buttons_[index] = button;
+    }
+    addressbook::window::HighlightShape* createHighlightShape(int index,
+                                                              QWidget* surface) override {
+        return new addressbook::window::HighlightShape(index, surface);
+    }
+    void addPage(QWidget* page, const QString& name) override {
+        page->setParent(&host_);
+        page->setObjectName(name);
+        page->hide();
+    }
+    void hidePages() override { log.append(QStringLiteral("hide pages")); }
+
+    void refreshRecordList() override { log.append(QStringLiteral("refresh list")); }
+    void detachFromFile() override { log.append(QStringLiteral("detach")); }
+    void suspendSaving() override { log.append(QStringLiteral("suspend saving")); }
+
+  private:
+    QWidget host_;
+    QWidget sheet_{&host_};
+    std::map<int, QLabel*> titleBars_;
+    std::map<int, addressbook::window::PictureButton*> buttons_;
+};
+
+}  // namespace testsupport
