@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds hatori and kibune for Windows with MinGW-w64 and runs their checks under Wine in a
-# fresh, temporary Wine prefix (no display needed).
-# Usage: run-wine-checks.sh <source folder> <build folder for the Windows build> <version>
+# Runs the checks of hatori and kibune of a Windows build (scripts/build-windows.sh --tests) under
+# Wine in a fresh, temporary Wine prefix (no display needed).
+# Usage: run-wine-checks.sh <Windows build folder> <version>
 set -euo pipefail
-source_dir="$1"
-build_dir="$2"
-suite_version="$3"
+build_dir="$1"
+suite_version="$2"
 
-for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
+for tool in wine wineserver; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
 done
-
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/MinGW.cmake" \
-  -DSUITE_QT_PROGRAMS=OFF -DSUITE_TESTS=OFF -DSUITE_BENCH=OFF -DSUITE_WERROR=ON >/dev/null
-cmake --build "$build_dir"
 
 scratch="$(mktemp -d)"
 export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all

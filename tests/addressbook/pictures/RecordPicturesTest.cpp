@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/pictures/RecordPictures.h"
@@ -220,9 +222,12 @@ TEST_F(RecordPicturesTest, CraftedAndHugePictureFilesAreRefusedWithoutTheirMemor
         EXPECT_EQ(pictures->rememberedPath(), storedPath());
         EXPECT_EQ(stored(), before);
     }
+#ifndef _WIN32
+    // The peak memory of the process; Windows has no getrusage.
     rusage usage{};
     ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 1024 * 1024);  // kilobytes: below 1 GB at its peak
+#endif
 }
 
 TEST_F(RecordPicturesTest, ADropOnAStoredRecordIsStoredAtOnceOnAnEmptyEditorAtTheFirstSave) {

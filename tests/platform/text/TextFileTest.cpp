@@ -26,6 +26,9 @@ QStringList AllEntries(const QString& folder) {
 }  // namespace
 
 TEST(TextFile, WritesCp932LinesWholeAndLeavesNoTemporaryFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "not on Windows: POSIX permission bits";
+#endif
     TempFolder temp;
     const QString path = temp.file(QStringLiteral("add13.ini"));
     temp.write(QStringLiteral("add13.ini"), "old contents that are longer than the new ones");
@@ -46,6 +49,9 @@ TEST(TextFile, WritesCp932LinesWholeAndLeavesNoTemporaryFile) {
 }
 
 TEST(TextFile, NewFileHasThePermissionsOfAPlainCreate) {
+#ifdef _WIN32
+    GTEST_SKIP() << "not on Windows: POSIX permission bits and the umask";
+#endif
     TempFolder temp;
     const mode_t userMask = ::umask(027);
     const WriteOutcome written =
@@ -58,6 +64,9 @@ TEST(TextFile, NewFileHasThePermissionsOfAPlainCreate) {
 }
 
 TEST(TextFile, WritesUnderANameAsLongAsTheFileSystemTakes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "not on Windows: a name's length in UTF-8 bytes";
+#endif
     TempFolder temp;
     // 3 + 2 + 83 * 3 = 254 bytes of UTF-8, one below the usual limit of a name.
     const QString name = QStringLiteral("□  ") + QString(83, QChar(0x5c71));
@@ -102,6 +111,9 @@ TEST(TextFile, CreatingNeverReplacesAFile) {
 // A link is written through only to a regular file of the user inside the folder the policy
 // names; every other write through a link changes nothing, neither the target nor its folder.
 TEST(TextFile, WritesThroughALinkOnlyToTheUsersOwnFileInsideTheFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "not on Windows: symbolic links (QFile::link makes a .lnk shortcut there)";
+#endif
     TempFolder temp;
     temp.write(QStringLiteral("root/Gro0/■  山田"), "old\r\n");
     temp.write(QStringLiteral("elsewhere/passwd"), "secret\r\n");
@@ -194,6 +206,9 @@ TEST(TextFile, BulkWriteNamesItsFilesOnlyAtTheCommit) {
 }
 
 TEST(TextFile, BulkWriteRefusesForeignLinksAndLeavesNothingWhenNotCommitted) {
+#ifdef _WIN32
+    GTEST_SKIP() << "not on Windows: symbolic links (QFile::link makes a .lnk shortcut there)";
+#endif
     TempFolder temp;
     temp.write(QStringLiteral("elsewhere/passwd"), "secret\r\n");
     temp.makeFolder(QStringLiteral("root"));
