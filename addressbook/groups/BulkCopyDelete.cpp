@@ -175,10 +175,9 @@ void BulkCopyPanel::BulkCopy() {
     if (!refusedLinks.isEmpty())
         context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
                               window::kMainCaption);
-    if (failed.isEmpty() && refusedLinks.isEmpty())
-        Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
-    else if (!failed.isEmpty())
-        ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
+    if (!failed.isEmpty()) ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
+    // The copy ends as every bulk operation does, also after a warning about what it left.
+    Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
 }
 
 BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& context,

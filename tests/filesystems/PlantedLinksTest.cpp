@@ -110,7 +110,10 @@ TEST_F(PlantedLinks, BulkCopyCopiesNoLinkToOutsideAndWritesThroughNone) {
     book.dialogs.answer(Answer::Yes);
     copy.CommandGCopy->click();
 
-    EXPECT_EQ(book.lastMessage(), refused(QStringLiteral("■  リンク\r\n■  山田")));
+    const QList<platform::dialogs::Message> shown = book.dialogs.messages();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[shown.size() - 2], refused(QStringLiteral("■  リンク\r\n■  山田")));
+    EXPECT_EQ(shown.last().text, QStringLiteral("一括コピーが完了しました"));
     expectOutsideUntouched();
     // The own link inside is copied as the record it points to.
     EXPECT_EQ(book.files(2), (QStringList{kAlias, kYamada}));

@@ -175,10 +175,13 @@ TEST_F(BulkCopyDeleteTest, ACopyIntoAReadOnlyGroupLosesNothingAndNamesTheRecords
     EXPECT_EQ(files, QStringList{kOldAoki});
     EXPECT_EQ(address, QStringLiteral("旧"));
     EXPECT_EQ(picture(1, kAoki), "old Aoki");
-    EXPECT_EQ(book.dialogs.messages().last(),
+    const QList<Message> shown = book.dialogs.messages();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[shown.size() - 2],
               Warning(QStringLiteral("次のデータをコピーできませんでした。\r\n"
                                      "ファイルが使用中か、書き込みのできない場所にあります。\r\n"
                                      "\r\n■  上田\r\n■  青木\r\n□  伊藤")));
+    EXPECT_EQ(shown.last(), Told(QStringLiteral("一括コピーが完了しました")));
 }
 
 TEST_F(BulkCopyDeleteTest, DeletingRemovesTheChosenRecordsWithTheirPictures) {
