@@ -24,6 +24,8 @@ cmake --build "$build" --parallel "$(nproc)"
 program="$build/program"
 rm -rf "$program"
 cmake --install "$build" --prefix "$program" --strip >/dev/null
+# The runtime DLLs come as files, not targets: stripped here (libstdc++ drops from 23 MB to 2).
+find "$program" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # The setup program's file lists: every file of the program folder, and on removal exactly
 # those files and then their folders, deepest first, each only when it is empty.

@@ -1,5 +1,6 @@
 #include "store/DataFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -23,8 +24,10 @@ namespace {
 
 using platform::system::SystemShell;
 
+// The path in the system's own form: UTF-8 bytes on Linux, UTF-16 on Windows (whose ANSI file
+// calls cannot take every name).
 std::filesystem::path NativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(path.toStdU16String());
 }
 
 // Makes one folder level; the error names the folder and the system's reason.
@@ -35,7 +38,8 @@ QString MakeFolder(const QString& path) {
     if (!error && QFileInfo(path).isDir()) return QString();
     const QString reason = error ? QString::fromLocal8Bit(error.message())
                                  : QStringLiteral("同じ名前のファイルがあります");
-    return QStringLiteral("フォルダを作成できませんでした。\r\n%1\r\n%2").arg(path, reason);
+    return QStringLiteral("フォルダを作成できませんでした。\r\n%1\r\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString MakeFolders(const QString& dataRoot, const QStringList& relativePaths) {

@@ -1,5 +1,7 @@
 #include "addressbook/finding/CheckMarks.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -55,7 +57,9 @@ void CheckMarks::ToggleCheckMark() {
         return;
     }
     const QString mark = InvertedMark(entry);
-    const MarkChange change = renameToMark(entry, mark);
+    const QString twin = mark + entry.mid(1);
+    const bool twinThere = QFileInfo::exists(form_.FileG->filePath(twin));
+    const MarkChange change = twinThere ? keepNewerOfTwins(entry, twin) : renameToMark(entry, mark);
     list_.RefreshRecordCount();
 
     if (!visibleList_.sortedListShown()) {
@@ -72,6 +76,24 @@ void CheckMarks::ToggleCheckMark() {
         visibleList_.selectAfresh(position);
     }
     if (change == MarkChange::Refused) ReportRefusedRenames({entry});
+    if (twinThere && change == MarkChange::Renamed)
+        dialogs_.inform(QStringLiteral("同じデータがチェックONとOFFの両方のファイルにありました"
+                                       "（別のプログラムが同時に変更したためです）。\r\n"
+                                       "新しい方の内容を「%1」として残しました")
+                            .arg(twin),
+                        form_.windowTitle());
+}
+
+MarkChange CheckMarks::keepNewerOfTwins(const QString& entry, const QString& twin) {
+    const QString source = form_.FileG->filePath(entry);
+    const QString target = form_.FileG->filePath(twin);
+    // The newer text stays, under the new mark: the entry's file takes the twin's place in one
+    // rename, or the older entry's file goes when the twin is the newer one.
+    const bool entryNewer = QFileInfo(source).lastModified() > QFileInfo(target).lastModified();
+    const bool done = entryNewer ? std::rename(QFile::encodeName(source).constData(),
+                                               QFile::encodeName(target).constData()) == 0
+                                 : QFile::remove(source);
+    return done ? MarkChange::Renamed : MarkChange::Refused;
 }
 
 void CheckMarks::CheckAll() {

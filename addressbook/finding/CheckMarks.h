@@ -55,6 +55,9 @@ class CheckMarks : public QObject {
 
   private:
     void changeAllMarks(const std::function<QString(const QString&)>& markFor);
+    // Both marks have a file of the entry's record (another program wrote it meanwhile): the
+    // newer file stays, under the twin's (the new) mark.
+    MarkChange keepNewerOfTwins(const QString& entry, const QString& twin);
     MarkChange renameToMark(const QString& entry, const QString& mark);
 
     window::Form1& form_;

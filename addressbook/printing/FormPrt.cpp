@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrinterChoiceFile.h"
 #include "platform/printing/PrinterPageSurface.h"
+#include "platform/printing/PrinterProperties.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/text/Numbers.h"
 
@@ -236,10 +236,7 @@ void FormPrt::showPreview() {
 
 void FormPrt::openProperties() {
     if (!printerSelected()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(ComboPrt->currentText());
-    QPageSetupDialog setup(&printer, this);
-    dialogs_.runModal(setup);
+    platform::printing::OpenPrinterProperties(*this, ComboPrt->currentText(), dialogs_);
 }
 
 }  // namespace addressbook::printing

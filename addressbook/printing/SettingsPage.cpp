@@ -26,7 +26,8 @@ constexpr QRect Twips(int left, int top, int width, int height) {
 }
 
 const QRect kTitleBar = Twips(0, 0, 11850, 720);
-const QRect kConverterButton = Twips(120, 0, 720, 720);
+// Wide enough for its caption on one line.
+const QRect kConverterButton = Twips(120, 0, 1200, 720);
 const QRect kBackButton = Twips(10920, 0, 720, 720);
 const QRect kInnerPanel = Twips(75, 900, 11700, 6750);
 // The back button keeps this distance from the right edge of a wide page: 3.4 mm at 96 dpi.

@@ -18,6 +18,7 @@ PictureButton::PictureButton(int index, const QString& iconName, const QString& 
 
 void PictureButton::setCaptionColour(const QColor& colour) {
     captionColour_ = colour;
+    iconInCaptionColour_ = true;
     // A button not shown yet (on a page not opened yet) is drawn by its first resize event,
     // which Qt holds back until it is shown.
     if (isVisible()) drawPicture();
@@ -59,7 +60,17 @@ void PictureButton::drawPicture() {
         platform::widgets::DrawTile(painter, rect(), caption_, look);
     } else {
         const int side = qMin(area.width(), area.height()) / 2;
-        icon.paint(&painter, QRect((area.width() - side) / 2, 3, side, side));
+        const QRect iconPlace((area.width() - side) / 2, 3, side, side);
+        if (iconInCaptionColour_) {
+            QPixmap shape = icon.pixmap(iconPlace.size(), devicePixelRatioF());
+            QPainter tint(&shape);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(shape.rect(), captionColour_);
+            tint.end();
+            painter.drawPixmap(iconPlace, shape);
+        } else {
+            icon.paint(&painter, iconPlace);
+        }
         QFont small = font();
         small.setPointSizeF(7.5);
         painter.setFont(small);

@@ -13,7 +13,9 @@ class PictureButton : public QLabel {
     PictureButton(int index, const QString& iconName, const QString& caption, QWidget* parent);
 
     int index() const { return index_; }
-    // The caption's colour under an icon; dark by default, light for a button on a dark bar.
+    const QString& caption() const { return caption_; }
+    // The caption's colour under an icon; dark by default, light for a button on a dark bar,
+    // where the icon is drawn in that colour too (the theme's symbolic icons are dark).
     void setCaptionColour(const QColor& colour);
 
   signals:
@@ -32,6 +34,7 @@ class PictureButton : public QLabel {
     QString iconName_;
     QString caption_;
     QColor captionColour_{0x20, 0x30, 0x20};
+    bool iconInCaptionColour_ = false;
 };
 
 }  // namespace addressbook::window

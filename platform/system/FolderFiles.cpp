@@ -28,6 +28,9 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
         entries.next();
         const QFileInfo info = entries.fileInfo();
         const QString name = info.fileName();
+        // A dot names a hidden file here too (the writer's temporary files among them), also
+        // when the system's hidden flag is not set.
+        if (name.startsWith(u'.')) continue;
         result.files.push_back({result.names.size(), name.size(), withSizes ? info.size() : 0});
         result.names += name;
     }

@@ -4,8 +4,10 @@
 #include <QProcess>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
 #include <windows.h>
+
+// shellapi.h needs the types of windows.h, so it comes after it.
+#include <shellapi.h>
 #endif
 
 namespace platform::system {
@@ -20,6 +22,10 @@ QString ProgramFileName(const QString& baseName) {
 
 QString JoinPath(const QString& folder, const QString& name) {
     if (folder.endsWith(u'/')) return folder + name;
+#ifdef Q_OS_WIN
+    // A folder given in the system's own form ("D:\Data\" in "kumopath.txt").
+    if (folder.endsWith(u'\\')) return folder + name;
+#endif
     return folder + u'/' + name;
 }
 

@@ -61,10 +61,4 @@ bool ReadFileWithSystemCalls(const QString& path, QByteArray& bytes) {
     return read;
 }
 
-std::optional<QByteArray> ReadFileWithSystemCalls(const QString& path) {
-    QByteArray bytes;
-    if (!ReadFileWithSystemCalls(path, bytes)) return std::nullopt;
-    return bytes;
-}
-
 }  // namespace platform::text

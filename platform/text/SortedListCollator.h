@@ -8,8 +8,8 @@
 
 namespace platform::text {
 
-// Orders texts as a sorted list box does under the Japanese locale: ICU's Japanese collation
-// with letter case ignored. Spaces count as characters that sort before digits and letters, so
+// Orders texts as a sorted list box does under the Japanese locale: the locale's collation with
+// letter case ignored. Spaces count as characters that sort before digits and letters, so
 // keys padded with spaces to one width sort by their characters ("         5" before
 // "        10", "10        " before "5         "). Kana type, then width, then the code points
 // decide between texts the collation holds alike, so two texts compare equal only when they
@@ -32,8 +32,8 @@ class SortedListCollator {
     void sort(QStringList& texts) const;
 
   private:
-    struct Icu;  // the ICU collator, kept out of this header
-    std::unique_ptr<Icu> icu_;
+    struct System;  // the system's collator, kept out of this header
+    std::unique_ptr<System> system_;
 };
 
 }  // namespace platform::text

@@ -16,8 +16,8 @@
 #include "store/RecordFile.h"
 #include "tests/support/TempFolder.h"
 
-// Every file kind the suite writes, as data rows: tests/data/<kind>/<row>.in is read (or taken
-// as what the program starts from), written again the way the programs write it, and compared
+// Every file kind the suite writes, as data rows: tests/data/files/<kind>/<row>.in is read (or
+// taken as what the program starts from), written again the way the programs write it, and compared
 // byte for byte with <row>.out, or with the input itself when a row has no .out file.
 
 using testsupport::TempFolder;

@@ -24,7 +24,32 @@
 
 namespace {
 
-HWND Find(const wchar_t* caption) { return FindWindowW(nullptr, caption); }
+struct CaptionWindows {
+    const wchar_t* caption;
+    std::vector<HWND> windows;  // in the order of the screen, the top one first
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM collected) {
+    auto& found = *reinterpret_cast<CaptionWindows*>(collected);
+    wchar_t text[256];
+    if (IsWindowVisible(window) && GetWindowTextW(window, text, 256) > 0 &&
+        std::wcscmp(text, found.caption) == 0)
+        found.windows.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> WindowsWith(const wchar_t* caption) {
+    CaptionWindows found{caption, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+// The top visible window with the caption: a closed message box of the program may stay as a
+// hidden window with the same caption.
+HWND Find(const wchar_t* caption) {
+    const std::vector<HWND> windows = WindowsWith(caption);
+    return windows.empty() ? nullptr : windows.front();
+}
 
 int Send(const wchar_t* caption, const wchar_t* text, const wchar_t* from, const wchar_t* to) {
     HWND window = Find(caption);
@@ -57,26 +82,6 @@ int Wait(const wchar_t* caption) {
         Sleep(100);
     }
     return 1;
-}
-
-struct CaptionWindows {
-    const wchar_t* caption;
-    std::vector<HWND> windows;  // in the order of the screen, the top one first
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM collected) {
-    auto& found = *reinterpret_cast<CaptionWindows*>(collected);
-    wchar_t text[256];
-    if (IsWindowVisible(window) && GetWindowTextW(window, text, 256) > 0 &&
-        std::wcscmp(text, found.caption) == 0)
-        found.windows.push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> WindowsWith(const wchar_t* caption) {
-    CaptionWindows found{caption, {}};
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
-    return found.windows;
 }
 
 int Dismiss(const wchar_t* caption) {

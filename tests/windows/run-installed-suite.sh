@@ -95,13 +95,22 @@ check "the record of add5r.sys was shown when the send returned, and is register
   cmp "$scratch/record.expected" "$record"
 
 check "the window closes" companion close "$caption"
-wait "$book" || true
+ended() {  # the program's process ends within 30 seconds of its window
+  for wait in $(seq 150); do kill -0 "$book" 2>/dev/null || return 0; sleep 0.2; done
+  return 1
+}
+check "the address book ends" ended
 {
   echo 0
   for n in $(seq 0 59); do echo "ｸﾞﾙｰﾌﾟ $n"; done
 } | cp932 | crlf >"$scratch/addex.expected"
 check "closing writes addex.ini byte-exact" cmp "$scratch/addex.expected" "$drive/Add_Data/addex.ini"
-check "closing writes add13.ini byte-exact" cmp "$here/expected/add13.ini" "$work/add13.ini"
+# Line 29 is the printing font, the first of the machine's fonts for vertical writing when
+# the design's "ＭＳ ゴシック" is not installed (Wine has no such font): every other byte is fixed.
+without_font() { sed '29d' "$1"; }
+check "closing writes add13.ini byte-exact (but for the font of this machine)" \
+  cmp <(without_font "$here/expected/add13.ini") <(without_font "$work/add13.ini")
+check "add13.ini names a printing font" test -n "$(sed -n '29s/\r$//p' "$work/add13.ini")"
 
 wine 'C:\Program Files\Kumohane\uninstall.exe' /S
 wineserver -w

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ using addressbook::finding::CheckMarks;
 using addressbook::finding::MarkChange;
 using store::Record;
 using testsupport::AddressBookFixture;
+using testsupport::Information;
 using testsupport::SampleRecord;
 using testsupport::Warning;
 
@@ -98,16 +100,36 @@ TEST_F(CheckMarksTest, AnEntryWithNeitherMarkCountsAsUncheckedAndTogglesToChecke
     EXPECT_EQ(book.countLine(), QStringLiteral("1件(■1件 □0件)"));
 }
 
-TEST_F(CheckMarksTest, WhenBothMarkedNamesExistTogglingRenamesNothing) {
-    store(Names({"■  A", "□  A"}));
-    for (const QString& entry : Names({"■  A", "□  A"})) {
-        book.select(entry);
+// Both marks have a file of one record (another program wrote the old name while this one
+// renamed it): a toggle keeps the newer text under the new mark and says so.
+TEST_F(CheckMarksTest, WhenBothMarkedNamesExistTogglingKeepsTheNewerFile) {
+    for (const bool newerIsToggled : {true, false}) {
+        SCOPED_TRACE(newerIsToggled);
+        store({});
+        book.writeRecord(0, QStringLiteral("■  A"), SampleRecord(QStringLiteral("A"), "checked"));
+        book.writeRecord(0, QStringLiteral("□  A"), SampleRecord(QStringLiteral("A"), "unchecked"));
+        QFile older(
+            book.recordPath(0, newerIsToggled ? QStringLiteral("□  A") : QStringLiteral("■  A")));
+        ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                      QFileDevice::FileModificationTime));
+        older.close();
+        book.selectGroup(1);
+        book.selectGroup(0);
+        book.dialogs.clear();
+        book.select(QStringLiteral("■  A"));
         marks->ToggleCheckMark();
-        EXPECT_EQ(book.files(0), Names({"■  A", "□  A"}));
-        EXPECT_EQ(book.listEntries(), Names({"■  A", "□  A"}));
-        EXPECT_EQ(book.countLine(), QStringLiteral("2件(■1件 □1件)"));
+        EXPECT_EQ(book.files(0), Names({"□  A"}));
+        EXPECT_EQ(book.readRecord(0, QStringLiteral("□  A")).fields[Record::Address1],
+                  newerIsToggled ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        EXPECT_EQ(book.countLine(), QStringLiteral("1件(■0件 □1件)"));
+        EXPECT_EQ(book.dialogs.messages(),
+                  QList{Information(
+                      QStringLiteral("同じデータがチェックONとOFFの両方のファイルにありました"
+                                     "（別のプログラムが同時に変更したためです）。\r\n"
+                                     "新しい方の内容を「□  A」として残しました"))});
+        QFile::remove(book.recordPath(0, QStringLiteral("□  A")));
     }
-    EXPECT_TRUE(book.dialogs.messages().isEmpty());
 }
 
 TEST_F(CheckMarksTest, TogglingWithoutASelectionAsksForOne) {

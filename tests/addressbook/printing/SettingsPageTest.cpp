@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,21 +71,35 @@ TEST_F(SettingsPageTest, ShortcutToggleKeepsItsStateWhenTheHelperCannotStart) {
 
 // The page's buttons sit on its dark title bar: their captions are drawn light, once the page
 // is first shown.
-TEST_F(SettingsPageTest, ButtonsOnTheTitleBarDrawTheirCaptionsLightWhenThePageIsShown) {
-    const addressbook::window::PictureButton* back =
-        form.CommandOp(addressbook::window::design::button::kSettingsBack);
-    ASSERT_NE(back, nullptr);
+// On the dark title bar the buttons draw their icons and captions light, each caption on one
+// line within its button.
+TEST_F(SettingsPageTest, ButtonsOnTheTitleBarDrawTheirIconsAndCaptionsLightWhenThePageIsShown) {
     form.show();
     page.show();
-    const QImage picture = back->pixmap().toImage();
-    ASSERT_FALSE(picture.isNull());
-    int lightPixels = 0;
-    // The caption lies below the icon, which takes the upper half and a few pixels more.
-    for (int y = picture.height() * 3 / 5; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 128 && qGray(picture.pixel(x, y)) > 128)
-                ++lightPixels;
-    EXPECT_GT(lightPixels, 10);
+    for (const int index : {addressbook::window::design::button::kSettingsBack,
+                            addressbook::window::design::button::kConverter}) {
+        SCOPED_TRACE(index);
+        const addressbook::window::PictureButton* button = form.CommandOp(index);
+        ASSERT_NE(button, nullptr);
+        const QImage picture = button->pixmap().toImage();
+        ASSERT_FALSE(picture.isNull());
+        // The icon takes the upper half and a few pixels more, the caption lies below it.
+        const auto pixels = [&picture](int fromY, int toY, bool light) {
+            int count = 0;
+            for (int y = fromY; y < toY; ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > 128 &&
+                        (qGray(picture.pixel(x, y)) > 128) == light)
+                        ++count;
+            return count;
+        };
+        EXPECT_GT(pixels(picture.height() * 3 / 5, picture.height(), true), 10);
+        EXPECT_GT(pixels(0, picture.height() / 2, true), 10);
+        EXPECT_EQ(pixels(0, picture.height() / 2, false), 0);
+        QFont small = button->font();
+        small.setPointSizeF(7.5);
+        EXPECT_LE(QFontMetrics(small).horizontalAdvance(button->caption()), button->width() - 2);
+    }
 }
 
 TEST(ShortcutHelperArgument, FollowsTheHelpersCommandLine) {

@@ -50,9 +50,9 @@ TEST(Cp932Table, EveryCodeDecodesToItsCharacter) {
     EXPECT_TRUE(mismatches.isEmpty()) << Report(mismatches).toStdString();
     // One long text decodes as its codes one by one: no code swallows the next.
     EXPECT_EQ(DecodeCp932(allCodes), allCharacters);
-    // A text with a byte that the decoder's own table leaves to ICU (one of the Windows single
-    // bytes) is decoded by ICU alone: the same characters.
-    EXPECT_EQ(DecodeCp932("\x80" + allCodes), u'\u0080' + allCharacters);
+    // A text that starts with an unassigned code is decoded past it the same way (where the
+    // decoder's table holds only valid codes, such a text takes the converter's slower path).
+    EXPECT_EQ(DecodeCp932("\x85\x40" + allCodes), u'\uFFFD' + allCharacters);
 }
 
 TEST(Cp932Table, EveryCharacterEncodesToItsCode) {

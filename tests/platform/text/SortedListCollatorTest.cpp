@@ -34,7 +34,9 @@ TEST(SortedListCollator, LetterCaseIsIgnoredAndTheFileNameDecides) {
     EXPECT_EQ(collator.compare(u"abc", u"ABC"), 0);
     EXPECT_EQ(collator.compare(u"ａｂｃ", u"ＡＢＣ"), 0);
     EXPECT_EQ(collator.sortKey(u"Yamada"), collator.sortKey(u"yAMADA"));
-    const QStringList entries{u"abc       ●■  Ueda"_qs, u"ABC       ●□  Kato"_qs,
+    // (How the marks "■" and "□" rank against letters differs between systems' collations, so
+    // the entries whose keys tie carry the same mark.)
+    const QStringList entries{u"ABC       ●□  Kato"_qs, u"abc       ●□  Ueda"_qs,
                               u"abd       ●■  Abe"_qs};
     EXPECT_EQ(SortedFromReverse(entries), entries);
 
