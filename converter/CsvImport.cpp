@@ -150,8 +150,10 @@ StoredRecord CsvImport::StoreImportedRecord(const Record& record, platform::text
         // A numbered name already taken (or a name that differs only in case on a file
         // system that ignores case, or one that another program takes meanwhile) moves on to
         // the next free number, never over a record.
-        const store::CreatedRecordFile created =
-            store::StageNumberedRecordFile(bulk, folder, name, number, ImportedRecordLines(record));
+        // The list holds the folder's files as read and every record staged since.
+        const store::CreatedRecordFile created = store::StageNumberedRecordFile(
+            bulk, folder, name, number, ImportedRecordLines(record),
+            [this](const QString& fileName) { return groups_.hasEntry(fileName); });
         target = created.name;
         written = created.written;
         if (number > 0 || target != store::RecordFileName(true, name)) {

@@ -39,6 +39,7 @@ class GroupView : public QObject {
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in
     // list order.
     QStringList entriesNamed(QStringView cleanedName) const { return index_.matching(cleanedName); }
+    bool hasEntry(const QString& fileName) const { return index_.contains(fileName); }
     // The first and the last of those entries in list order.
     store::RecordNameIndex::MatchingEnds entriesNamedEnds(QStringView cleanedName) const {
         return index_.matchingEnds(cleanedName);

@@ -113,14 +113,14 @@ CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView na
 }
 
 CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,
-                                          QStringView name1, int number, const QStringList& lines) {
+                                          QStringView name1, int number, const QStringList& lines,
+                                          const std::function<bool(const QString&)>& inUse) {
     const QByteArray bytes =
         platform::text::EncodeCp932(platform::text::JoinLinesCrLf(lines)).bytes;
     const QString name = name1.toString();
     for (;; ++number) {
         CreatedRecordFile created{RecordFileName(true, name, number)};
-        const QString path = platform::system::JoinPath(folder, created.name);
-        if (QFileInfo::exists(path) || bulk.staged(path)) continue;
+        if (inUse(created.name)) continue;
         created.written = bulk.create(
             [folder, name, number](int attempt) {
                 return platform::system::JoinPath(folder,

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "platform/text/TextFile.h"
 
 namespace store {
@@ -61,9 +63,12 @@ CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView na
                                            platform::text::Durability durability);
 
 // CreateNumberedRecordFile as part of bulk work: the record is staged in `bulk` under the first
-// name from `number` on that no file has and no staged file takes, and takes that name (or, when
-// another program takes it meanwhile, the next free one) when `bulk` commits.
+// name from `number` on that `inUse` does not name (the caller's listing of the folder with the
+// files it staged since), and takes that name (or, when a file the listing did not know has it
+// at the commit, the next free one) when `bulk` commits. The folder is not looked at here: the
+// commit's create never replaces a file, which answers for names the listing does not hold.
 CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,
-                                          QStringView name1, int number, const QStringList& lines);
+                                          QStringView name1, int number, const QStringList& lines,
+                                          const std::function<bool(const QString&)>& inUse);
 
 }  // namespace store

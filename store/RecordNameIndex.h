@@ -30,6 +30,7 @@ class RecordNameIndex {
         QString last;
     };
     MatchingEnds matchingEnds(QStringView cleanedName) const;
+    bool contains(const QString& fileName) const { return ordered_.count(fileName) > 0; }
     // Every file in name order.
     QStringList files() const;
     qsizetype size() const { return qsizetype(ordered_.size()); }

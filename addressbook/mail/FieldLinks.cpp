@@ -8,7 +8,9 @@
 
 #include <utility>
 
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
 #include "store/Maker.h"
@@ -30,11 +32,11 @@ bool StartsWithWebOrMailScheme(const QString& text) {
 
 }  // namespace
 
-FieldLinks::FieldLinks(window::Form1& form, platform::system::SystemShell& shell,
+FieldLinks::FieldLinks(window::RecordOnScreen& record, platform::system::SystemShell& shell,
                        platform::dialogs::Dialogs& dialogs)
-    : form_(form), shell_(shell), dialogs_(dialogs) {
+    : record_(record), shell_(shell), dialogs_(dialogs) {
     for (int index = label::kFirstData; index <= label::kLastData; ++index)
-        form_.Label1(index)->installEventFilter(this);
+        record_.Label1(index)->installEventFilter(this);
     singlePress_.setSingleShot(true);
     connect(&singlePress_, &QTimer::timeout, this,
             [this] { OpenDataFieldLink(std::exchange(pressedLabel_, -1)); });
@@ -54,7 +56,7 @@ bool FieldLinks::IsCommandLine(const QString& text) {
 }
 
 void FieldLinks::OpenDataFieldLink(int labelIndex) {
-    const QString text = form_.fieldText(labelIndex - kLabelToField);
+    const QString text = record_.fieldText(labelIndex - kLabelToField);
     if (text.isEmpty()) return;
     const QString programFolder = shell_.programFolder();
     if (IsCommandLine(text)) {
@@ -77,7 +79,7 @@ void FieldLinks::OpenDataFieldLink(int labelIndex) {
 }
 
 void FieldLinks::OpenRecordUrl() {
-    const QString url = form_.fieldText(store::Record::WebAddress);
+    const QString url = record_.fieldText(store::Record::WebAddress);
     if (url.startsWith(QStringLiteral("http://")) || url.startsWith(QStringLiteral("https://")))
         shell_.openWithHandler(url);
     else
@@ -105,7 +107,7 @@ bool FieldLinks::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         for (int index = label::kFirstData; index <= label::kLastData; ++index) {
-            if (watched != form_.Label1(index)) continue;
+            if (watched != record_.Label1(index)) continue;
             if (type == QEvent::MouseButtonPress) {
                 pressOnDataLabel(index);
             } else {

@@ -12,7 +12,7 @@ namespace platform::system {
 class SystemShell;
 }
 namespace addressbook::window {
-class Form1;
+class RecordOnScreen;
 }
 
 namespace addressbook::mail {
@@ -29,7 +29,7 @@ class FieldLinks : public QObject {
     // The manual of the address book in its program folder.
     static inline const QString kManualFileName = QStringLiteral("rupina.htm");
 
-    FieldLinks(window::Form1& form, platform::system::SystemShell& shell,
+    FieldLinks(window::RecordOnScreen& record, platform::system::SystemShell& shell,
                platform::dialogs::Dialogs& dialogs);
 
     // Opens what the data field beside `Label1(labelIndex)` holds.
@@ -50,7 +50,7 @@ class FieldLinks : public QObject {
   private:
     void pressOnDataLabel(int labelIndex);
 
-    window::Form1& form_;
+    window::RecordOnScreen& record_;
     platform::system::SystemShell& shell_;
     platform::dialogs::Dialogs& dialogs_;
     // Runs out when a press on a data label was a single one.

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordOnScreen.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
 #include "store/Record.h"
@@ -25,11 +25,11 @@ void MailMerge::MergeGroup(int group) {
     start(QStringLiteral("kapp5-%1").arg(group, 2, 10, QLatin1Char('0')));
 }
 
-std::optional<QString> MailMerge::MergeRecordOnScreen(const window::Form1& form,
+std::optional<QString> MailMerge::MergeRecordOnScreen(const window::RecordOnScreen& record,
                                                       const QString& workFolder) {
     const QString path = JoinPath(workFolder, kMergeRecordFile);
     // Lasting before the merge program that reads it starts.
-    if (!platform::text::WriteCp932Lines(path, MergeRecordLines(form),
+    if (!platform::text::WriteCp932Lines(path, MergeRecordLines(record),
                                          platform::text::WritePolicy::InsideFolder(workFolder),
                                          platform::text::Durability::Synced)
              .written)
@@ -38,12 +38,12 @@ std::optional<QString> MailMerge::MergeRecordOnScreen(const window::Form1& form,
     return std::nullopt;
 }
 
-QStringList MailMerge::MergeRecordLines(const window::Form1& form) {
+QStringList MailMerge::MergeRecordLines(const window::RecordOnScreen& record) {
     QStringList lines;
     for (int field = store::Record::PostalCode; field <= store::Record::Data10; ++field)
-        lines.append(form.fieldText(field));
+        lines.append(record.fieldText(field));
     // Joined with CR LF, a memo's own line breaks make lines of the file.
-    lines.append(form.fieldText(store::Record::Memo1));
+    lines.append(record.fieldText(store::Record::Memo1));
     for (int empty = 0; empty < 10; ++empty) lines.append(QString());
     return lines;
 }

@@ -9,7 +9,7 @@ namespace platform::system {
 class SystemShell;
 }
 namespace addressbook::window {
-class Form1;
+class RecordOnScreen;
 }
 
 namespace addressbook::mail {
@@ -29,12 +29,12 @@ class MailMerge {
     // Writes the merge record file from the edit fields and starts the program on it with
     // "kapp5". Nothing starts when the file cannot be written, so that the program never
     // merges an earlier record: the path that could not be written is returned then.
-    [[nodiscard]] std::optional<QString> MergeRecordOnScreen(const window::Form1& form,
+    [[nodiscard]] std::optional<QString> MergeRecordOnScreen(const window::RecordOnScreen& record,
                                                              const QString& workFolder);
 
     // The lines of the merge record file: fields 0 to 19 and memo 1 as they are on screen
     // (memo 1 over as many lines as it has), then ten empty lines.
-    static QStringList MergeRecordLines(const window::Form1& form);
+    static QStringList MergeRecordLines(const window::RecordOnScreen& record);
 
   private:
     void start(const QString& argument);

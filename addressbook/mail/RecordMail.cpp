@@ -7,8 +7,10 @@
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/CharacterForms.h"
@@ -40,9 +42,9 @@ QString MailAddressOfFile(const QString& path) {
 
 }  // namespace
 
-RecordMail::RecordMail(window::Form1& form, const window::AppContext& context,
-                       window::RecordList& list)
-    : form_(form), context_(context), list_(list), merge_(context.shell) {}
+RecordMail::RecordMail(window::RecordOnScreen& record, window::WindowSurfaces& surfaces,
+                       const window::AppContext& context, window::RecordList& list)
+    : record_(record), surfaces_(surfaces), context_(context), list_(list), merge_(context.shell) {}
 
 void RecordMail::MailCheckedRecords() {
     if (merge_.installed() &&
@@ -64,9 +66,9 @@ void RecordMail::SendBulkMail() {
 
     QString addresses;
     bool split = false;
-    std::optional<window::BusyPointer> busy(std::in_place, form_);
+    std::optional<window::BusyPointer> busy(std::in_place, surfaces_.windowSurface());
     const QString folder = list_.currentGroupFolder();
-    for (const QString& entry : form_.FileG->entries()) {
+    for (const QString& entry : list_.entries()) {
         const QString address = entry.startsWith(u'■')
                                     ? MailAddressOfFile(platform::system::JoinPath(folder, entry))
                                     : QString();
@@ -85,7 +87,7 @@ void RecordMail::SendBulkMail() {
         split = true;
         OpenMailProgram(context_.shell, bcc, addresses);
         addresses.clear();
-        busy.emplace(form_);
+        busy.emplace(surfaces_.windowSurface());
     }
     busy.reset();
     OpenMailProgram(context_.shell, bcc, addresses);
@@ -95,12 +97,12 @@ void RecordMail::MailShownRecord() {
     if (merge_.installed() &&
         AnsweredYes(context_.dialogs, QStringLiteral("本文へデータを差し込みますか？"))) {
         if (const std::optional<QString> notWritten =
-                merge_.MergeRecordOnScreen(form_, context_.workFolder))
+                merge_.MergeRecordOnScreen(record_, context_.workFolder))
             context_.dialogs.warn(window::ExchangeFileNotWrittenText(*notWritten),
                                   window::kMainCaption);
         return;
     }
-    OpenMailTo(context_.shell, form_.fieldText(store::Record::MailAddress));
+    OpenMailTo(context_.shell, record_.fieldText(store::Record::MailAddress));
 }
 
 }  // namespace addressbook::mail

@@ -3,7 +3,8 @@
 #include "addressbook/mail/MailMerge.h"
 
 namespace addressbook::window {
-class Form1;
+class RecordOnScreen;
+class WindowSurfaces;
 class RecordList;
 struct AppContext;
 }  // namespace addressbook::window
@@ -18,7 +19,8 @@ class RecordMail {
     // crossed the limit.
     static constexpr int kBatchLimit = 1500;
 
-    RecordMail(window::Form1& form, const window::AppContext& context, window::RecordList& list);
+    RecordMail(window::RecordOnScreen& record, window::WindowSurfaces& surfaces,
+               const window::AppContext& context, window::RecordList& list);
 
     // The bulk-mail button: hands the group to the mail-merge program when it is installed and
     // the user wants a merge, otherwise sends a bulk mail.
@@ -31,7 +33,8 @@ class RecordMail {
     void MailShownRecord();
 
   private:
-    window::Form1& form_;
+    window::RecordOnScreen& record_;
+    window::WindowSurfaces& surfaces_;
     const window::AppContext& context_;
     window::RecordList& list_;
     MailMerge merge_;

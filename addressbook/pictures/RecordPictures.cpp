@@ -15,9 +15,10 @@
 #include <cmath>
 
 #include "addressbook/window/AppContext.h"
-#include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordPictureFrame.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/pictures/PictureFile.h"
 #include "platform/text/TextFile.h"
@@ -45,18 +46,18 @@ QString FirstDroppedFile(const QMimeData* data) {
 
 }  // namespace
 
-RecordPictures::RecordPictures(window::Form1& form, const window::AppContext& context,
+RecordPictures::RecordPictures(window::RecordPictureFrame& frame, const window::AppContext& context,
                                window::RecordList& list, window::RecordEditing& editing)
-    : form_(form), context_(context), list_(list), editing_(editing) {
-    menuImage = new QMenu(QStringLiteral("Userイメージ"), &form_);
+    : frame_(frame), context_(context), list_(list), editing_(editing) {
+    menuImage = new QMenu(QStringLiteral("Userイメージ"), &frame_.pictureFrame());
     menuImage->setObjectName(QStringLiteral("menuImage"));
     mImage[0] = menuImage->addAction(QStringLiteral("読込"));
     mImage[1] = menuImage->addAction(QStringLiteral("削除"));
     connect(mImage[0], &QAction::triggered, this, &RecordPictures::openPictureFile);
     connect(mImage[1], &QAction::triggered, this, &RecordPictures::DeletePicture);
 
-    for (QWidget* target :
-         {static_cast<QWidget*>(form_.PictureUser), static_cast<QWidget*>(form_.ImageUser)}) {
+    for (QWidget* target : {static_cast<QWidget*>(&frame_.pictureFrame()),
+                            static_cast<QWidget*>(&frame_.picture())}) {
         target->setAcceptDrops(true);
         target->installEventFilter(this);
     }
@@ -71,7 +72,7 @@ RecordPictures::RecordPictures(window::Form1& form, const window::AppContext& co
 
 int RecordPictures::SavedSide() { return platform::widgets::TwipsToPixels(kSaveBoxTwips); }
 
-bool RecordPictures::pictureShown() const { return !form_.ImageUser->isHidden(); }
+bool RecordPictures::pictureShown() const { return !frame_.picture().isHidden(); }
 
 QString RecordPictures::picturePathOf(const QString& recordPath) const {
     return store::PicturePath(context_.dataRoot, list_.currentGroup(),
@@ -100,12 +101,12 @@ void RecordPictures::showImage(const QImage& image, const QString& path) {
     const double factor = kShownSide / std::min(image.width(), image.height());
     const QSize size(int(std::lround(image.width() * factor)),
                      int(std::lround(image.height() * factor)));
-    const QRect client = form_.PictureUser->contentsRect();
-    form_.ImageUser->setPixmap(QPixmap::fromImage(image));
-    form_.ImageUser->setGeometry(client.left() + (client.width() - size.width()) / 2,
+    const QRect client = frame_.pictureFrame().contentsRect();
+    frame_.picture().setPixmap(QPixmap::fromImage(image));
+    frame_.picture().setGeometry(client.left() + (client.width() - size.width()) / 2,
                                  client.top() + (client.height() - size.height()) / 2, size.width(),
                                  size.height());
-    form_.ImageUser->show();
+    frame_.picture().show();
     rememberedPath_ = path;
 }
 
@@ -156,8 +157,8 @@ void RecordPictures::DeletePicture() {
 }
 
 void RecordPictures::HidePicture() {
-    form_.ImageUser->hide();
-    form_.ImageUser->clear();
+    frame_.picture().hide();
+    frame_.picture().clear();
     shown_ = QImage();
     rememberedPath_.clear();
 }

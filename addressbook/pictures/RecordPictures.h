@@ -10,9 +10,9 @@ class QAction;
 class QMenu;
 
 namespace addressbook::window {
-class Form1;
 class RecordEditing;
 class RecordList;
+class RecordPictureFrame;
 struct AppContext;
 }  // namespace addressbook::window
 
@@ -25,8 +25,8 @@ namespace addressbook::pictures {
 class RecordPictures : public QObject {
     Q_OBJECT
   public:
-    RecordPictures(window::Form1& form, const window::AppContext& context, window::RecordList& list,
-                   window::RecordEditing& editing);
+    RecordPictures(window::RecordPictureFrame& frame, const window::AppContext& context,
+                   window::RecordList& list, window::RecordEditing& editing);
 
     // The side in pixels of the stored square (the save box of 1455 twips).
     static int SavedSide();
@@ -63,7 +63,7 @@ class RecordPictures : public QObject {
     void popUpMenu(const QPoint& where);
     void takeDrop(const QString& file);
 
-    window::Form1& form_;
+    window::RecordPictureFrame& frame_;
     const window::AppContext& context_;
     window::RecordList& list_;
     window::RecordEditing& editing_;

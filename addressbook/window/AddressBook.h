@@ -33,6 +33,7 @@ class AddressBook {
     WindowFront& front() { return form_; }
     WindowSurfaces& surfaces() { return form_; }
     RecordIntake& intake() { return intake_; }
+    RecordPictureFrame& pictureFrame() { return form_; }
     // The records the print page chose for the print jobs and companion programs.
     PrintSelection& printSelection() { return printSelection_; }
     RecordList& recordList() { return list_; }

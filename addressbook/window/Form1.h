@@ -9,6 +9,7 @@
 #include "addressbook/window/HistoryBox.h"
 #include "addressbook/window/PrintJobs.h"
 #include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/RecordPictureFrame.h"
 #include "addressbook/window/WindowFront.h"
 #include "addressbook/window/WindowSurfaces.h"
 
@@ -36,7 +37,8 @@ class Form1 : public QWidget,
               public RecordOnScreen,
               public HistoryBox,
               public WindowFront,
-              public WindowSurfaces {
+              public WindowSurfaces,
+              public RecordPictureFrame {
     Q_OBJECT
   public:
     static constexpr int kFieldCount = 23;
@@ -79,7 +81,7 @@ class Form1 : public QWidget,
     int fieldIndexOf(const QObject* widget) const;
 
     // Field labels `Label1(i)`; not every index has a label.
-    QLabel* Label1(int index) const;
+    QLabel* Label1(int index) const override;
     const std::map<int, QLabel*>& fieldLabels() const { return labels_; }
 
     // `ComboKEISYOU(0)` after name 1 and `ComboKEISYOU(1)` after name 2.
@@ -113,6 +115,9 @@ class Form1 : public QWidget,
     bool isOnWindow(const QWidget& widget) const override { return widget.window() == this; }
     QString keyMessageLabel() const override;
     void setKeyMessageLabel(const QString& text) override;
+
+    QLabel& pictureFrame() override { return *PictureUser; }
+    QLabel& picture() override { return *ImageUser; }
 
     // The sorted list is shown in place of the record list while a sort is active.
     bool sortedListShown() const;

@@ -20,6 +20,8 @@ QString RecordList::currentGroupFolder() const {
     return store::GroupFolderPath(context_.dataRoot, currentGroup());
 }
 
+QStringList RecordList::entries() const { return form_.FileG->entries(); }
+
 void RecordList::RefreshRecordCount() {
     form_.FileG->refresh();
     WriteRecordCount();

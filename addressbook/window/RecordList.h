@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace addressbook::window {
 
@@ -15,6 +16,8 @@ class RecordList {
     // The selected position of the group box.
     int currentGroup() const;
     QString currentGroupFolder() const;
+    // The entries the record list holds, in list order.
+    QStringList entries() const;
 
     // Reads the current group folder into the record list and writes the count line.
     void RefreshRecordCount();

@@ -173,13 +173,6 @@ bool BulkWrite::create(const std::function<QString(int)>& candidate, const QByte
     return stage({QString(), QFileInfo(first).absoluteFilePath(), first, candidate}, bytes);
 }
 
-bool BulkWrite::staged(const QString& path) const {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    for (const Staged& staged : staged_)
-        if (staged.target == absolute) return true;
-    return false;
-}
-
 bool BulkWrite::commit() {
     if (staged_.empty()) return true;
     // Every temporary file's bytes are on the disk before any of them becomes a file.

@@ -133,9 +133,6 @@ class BulkWrite {
     [[nodiscard]] bool create(const std::function<QString(int attempt)>& candidate,
                               const QByteArray& bytes);
 
-    // True when `path` is staged and not yet committed.
-    bool staged(const QString& path) const;
-
     // Syncs, names and syncs again every staged file. False when a file could not take its
     // name or a sync failed.
     [[nodiscard]] bool commit();

@@ -59,9 +59,15 @@ TEST_F(CsvImportTest, AnExportedGroupComesBackWholeInAnEmptyGroup) {
     second.fields[Record::Memo1] = QStringLiteral("メモ");
     Record third;
     third.fields[Record::Name1] = QStringLiteral("鈴木");
-    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  佐藤花子")), first, platform::text::WritePolicy::ChosenByUser()).written);
-    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("■  山田太郎")), second, platform::text::WritePolicy::ChosenByUser()).written);
-    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  鈴木")), third, platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  佐藤花子")), first,
+                                       platform::text::WritePolicy::ChosenByUser())
+                    .written);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("■  山田太郎")), second,
+                                       platform::text::WritePolicy::ChosenByUser())
+                    .written);
+    EXPECT_TRUE(store::WriteRecordFile(recordPath(0, QStringLiteral("□  鈴木")), third,
+                                       platform::text::WritePolicy::ChosenByUser())
+                    .written);
     program().groups().RefreshGroupSummary();
 
     const QString csv = temp.file(QStringLiteral("group0.csv"));
@@ -245,6 +251,20 @@ TEST_F(CsvImportTest, OverwritingReplacesTheContentsOfTheChosenFile) {
     importClipboard(QStringLiteral("100-0001\t\t\t\t山田太郎\r\n"));
     EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("□  山田太郎"))),
               Cp932Lines(ImportedLines({"100-0001", "", "", "", "山田太郎"}, {""})));
+}
+
+// A file that came after the list was read (another program's) is never written over: the
+// record takes the next free number when the rows are stored.
+TEST_F(CsvImportTest, AFileTheListDoesNotHoldIsNeverReplaced) {
+    program().groups().RefreshGroupSummary();
+    writeRecord(0, QStringLiteral("■  山田"), {"other"});
+    dialogs.answer(Answer::Yes);
+    importClipboard(NameRow(QStringLiteral("山田")));
+    EXPECT_EQ(recordFiles(0), (QStringList{"■  山田", "■  山田   1"}));
+    EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  山田"))), Cp932Lines({"other"}));
+    EXPECT_EQ(
+        store::ReadRecordFile(recordPath(0, QStringLiteral("■  山田   1"))).fields[Record::Name1],
+        QStringLiteral("山田"));
 }
 
 TEST_F(CsvImportTest, NamesWithPathCharactersStayInsideTheGroupFolder) {

@@ -21,7 +21,7 @@ from pathlib import Path
 
 SUBSYSTEMS = {"finding", "groups", "printing", "exchange", "mail", "pictures"}
 # The subsystems already on the window's ports; the others still receive the form itself.
-ON_PORTS = {"exchange"}
+ON_PORTS = {"exchange", "mail", "pictures"}
 FORM_NAME = re.compile(r"\bForm1\b|\bform\(\)")
 
 

@@ -45,6 +45,9 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
                        .arg(cursor == FieldCursor::AtEnd ? QStringLiteral(" at end") : QString()));
     }
 
+    // The fake record sheet has no field labels.
+    QLabel* Label1(int) const override { return nullptr; }
+
     int historyCount() const override { return int(history.size()); }
     QString historyEntry(int index) const override { return history.at(index); }
     void showHistoryEntryFirst(const QString& entry) override {

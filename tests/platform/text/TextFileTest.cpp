@@ -189,7 +189,6 @@ TEST(TextFile, BulkWriteNamesItsFilesOnlyAtTheCommit) {
                                           : QStringLiteral("■  佐藤%1").arg(attempt, 4));
         };
         EXPECT_TRUE(bulk.create(candidate, "sato\r\n"));
-        EXPECT_TRUE(bulk.staged(temp.file(QStringLiteral("■  佐藤"))));
         EXPECT_EQ(temp.read(QStringLiteral("■  山田")), QByteArray("old\r\n"));
         // Another program stores the name first.
         temp.write(QStringLiteral("■  佐藤"), "other\r\n");
