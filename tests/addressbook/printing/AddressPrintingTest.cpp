@@ -7,6 +7,8 @@
 
 using namespace addressbook::printing;
 using addressbook::window::PrintSelection;
+using platform::dialogs::Answer;
+using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
 using platform::printing::LineStyle;
 using store::Record;
@@ -128,6 +130,45 @@ TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
     EXPECT_EQ(printerDialog.shown, 0);
     EXPECT_TRUE(dialogs.inputRequests().isEmpty());
     EXPECT_TRUE(surface.jobs().isEmpty());
+}
+
+// A sheet that reaches past the printable area (200 x 287 mm here) prints only after a warning
+// that says by how much; one that fits asks nothing.
+TEST_F(LabelSheetTest, ASheetLargerThanThePrintableAreaPrintsOnlyAfterAWarning) {
+    records.selection = PrintSelection::CheckedRecords;
+    records.recordList = {{true, MakeRecord(QStringLiteral("山田"))}};
+    const struct {
+        double pitchAcross, pitchDown;
+        QString beyond;
+    } sheets[] = {{95, 42.3, QStringLiteral("横に10.3 mm")},
+                  {87.6, 45, QStringLiteral("縦に3.3 mm")},
+                  {95, 45, QStringLiteral("横に10.3 mm、縦に3.3 mm")}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.beyond.toStdString());
+        settings.pitchAcross = sheet.pitchAcross;
+        settings.pitchDown = sheet.pitchDown;
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            dialogs.clear();
+            surface.clear();
+            dialogs.answer(answer);
+            PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+            const platform::dialogs::Message warning{
+                QStringLiteral("ラベル用紙がプリンタの印刷できる範囲より%1大きいため、"
+                               "はみ出したラベルは欠けて印刷されます。\r\n印刷しますか？")
+                    .arg(sheet.beyond),
+                QStringLiteral("ルピナ"), MessageIcon::Exclamation, MessageButtons::YesNo,
+                Answer::No};
+            EXPECT_EQ(dialogs.messages(), QList{warning});
+            EXPECT_EQ(surface.jobs().size(), answer == Answer::Yes ? 1 : 0);
+        }
+    }
+    // The default sheet (195.5 x 274.1 mm) fits.
+    settings = {};
+    dialogs.clear();
+    surface.clear();
+    PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(surface.jobs().size(), 1);
 }
 
 TEST_F(LabelSheetTest, CancelledPrinterDialogPrintsNothing) {
