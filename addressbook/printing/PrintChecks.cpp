@@ -1,5 +1,7 @@
 #include "addressbook/printing/PrintChecks.h"
 
+#include "addressbook/printing/PrintLabelSheet.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -28,10 +30,12 @@ bool HasLabelSheetLayout(const PrintServices& services, const PrintSettings& set
 }
 
 bool LabelSheetFitsOrIsAccepted(const PrintServices& services, const PrintSettings& settings) {
+    // Labels print their text inside an inset, so a sheet that covers the whole paper (its
+    // outer edges in the printer's unprintable border) still prints whole.
     const double across = settings.sheetLeftMargin + settings.columns * settings.pitchAcross -
-                          services.surface.printableWidth();
+                          kLabelTextInset - services.surface.printableWidth();
     const double down = settings.sheetTopMargin + settings.rows * settings.pitchDown -
-                        services.surface.printableHeight();
+                        kLabelTextInset - services.surface.printableHeight();
     // Tenths of a millimetre, as the sizes are shown; less is no overflow.
     const auto shown = [](double millimetres) { return std::round(millimetres * 10) / 10; };
     QStringList beyond;
@@ -39,8 +43,8 @@ bool LabelSheetFitsOrIsAccepted(const PrintServices& services, const PrintSettin
     if (shown(down) > 0) beyond << QStringLiteral("縦に%1 mm").arg(shown(down));
     if (beyond.isEmpty()) return true;
     const QString text = QStringLiteral(
-                             "ラベル用紙がプリンタの印刷できる範囲より%1大きいため、"
-                             "はみ出したラベルは欠けて印刷されます。\r\n印刷しますか？")
+                             "ラベル用紙の端のラベルがプリンタの印刷できる範囲から%1はみ出すため、"
+                             "欠けて印刷されます。\r\n印刷しますか？")
                              .arg(beyond.join(QStringLiteral("、")));
     return services.dialogs.showMessage(
                {text, services.windowCaption, platform::dialogs::MessageIcon::Exclamation,
