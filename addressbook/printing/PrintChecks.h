@@ -17,4 +17,8 @@ bool HasCheckedRecords(const PrintServices& services, int checkedRecords);
 // The label sheet needs a count across and down that a sheet of labels has.
 bool HasLabelSheetLayout(const PrintServices& services, const PrintSettings& settings);
 
+// A label sheet whose outer labels' printed part reaches past the printable area of the printer
+// chosen for the job prints them cut: the user is told by how much and prints only when agreeing.
+bool LabelSheetFitsOrIsAccepted(const PrintServices& services, const PrintSettings& settings);
+
 }  // namespace addressbook::printing

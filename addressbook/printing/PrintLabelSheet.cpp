@@ -47,6 +47,7 @@ void PrintLabelSheet::run() {
             drawPreview([&] { render(surface); });
         };
         if (!services_.printerDialog.ShowPrinterDialog(preview)) return;
+        if (!LabelSheetFitsOrIsAccepted(services_, settings_)) return;
         render(services_.surface);
         return;
     }
@@ -67,6 +68,7 @@ void PrintLabelSheet::run() {
     auto render = [this, position](PageSurface& surface) { drawShownRecord(surface, position); };
     auto preview = [this, render](PageSurface& surface) { drawPreview([&] { render(surface); }); };
     if (!services_.printerDialog.ShowPrinterDialog(preview)) return;
+    if (!LabelSheetFitsOrIsAccepted(services_, settings_)) return;
     render(services_.surface);
 }
 

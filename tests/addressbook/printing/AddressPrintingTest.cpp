@@ -7,6 +7,8 @@
 
 using namespace addressbook::printing;
 using addressbook::window::PrintSelection;
+using platform::dialogs::Answer;
+using platform::dialogs::MessageButtons;
 using platform::dialogs::MessageIcon;
 using platform::printing::LineStyle;
 using store::Record;
@@ -128,6 +130,55 @@ TEST_F(LabelSheetTest, JobsThatCannotPrintSayWhyBeforeAnyDialog) {
     EXPECT_EQ(printerDialog.shown, 0);
     EXPECT_TRUE(dialogs.inputRequests().isEmpty());
     EXPECT_TRUE(surface.jobs().isEmpty());
+}
+
+// A sheet whose outer labels' printed part (all but the 5 mm text inset) reaches past the
+// printable area (200 x 287 mm here) prints only after a warning that says by how much; one that
+// fits asks nothing.
+TEST_F(LabelSheetTest, ASheetLargerThanThePrintableAreaPrintsOnlyAfterAWarning) {
+    records.selection = PrintSelection::CheckedRecords;
+    records.recordList = {{true, MakeRecord(QStringLiteral("山田"))}};
+    const struct {
+        double pitchAcross, pitchDown;
+        QString beyond;
+    } sheets[] = {{97, 42.3, QStringLiteral("横に9.3 mm")},
+                  {87.6, 46, QStringLiteral("縦に4.3 mm")},
+                  {97, 46, QStringLiteral("横に9.3 mm、縦に4.3 mm")}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.beyond.toStdString());
+        settings.pitchAcross = sheet.pitchAcross;
+        settings.pitchDown = sheet.pitchDown;
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            dialogs.clear();
+            surface.clear();
+            dialogs.answer(answer);
+            PrintLabelSheet(services, settings, records, position, batchQuestion).run();
+            const platform::dialogs::Message warning{
+                QStringLiteral(
+                    "ラベル用紙の端のラベルがプリンタの印刷できる範囲から%1はみ出すため、"
+                    "欠けて印刷されます。\r\n印刷しますか？")
+                    .arg(sheet.beyond),
+                QStringLiteral("ルピナ"), MessageIcon::Exclamation, MessageButtons::YesNo,
+                Answer::No};
+            EXPECT_EQ(dialogs.messages(), QList{warning});
+            EXPECT_EQ(surface.jobs().size(), answer == Answer::Yes ? 1 : 0);
+        }
+    }
+    // The default sheet fits, and so does a sheet of 2 x 3 labels that covers the whole A4 paper
+    // (its outer edges in the 5 mm unprintable border, its texts inside).
+    settings = {};
+    PrintSettings wholePaper;
+    wholePaper.sheetLeftMargin = wholePaper.sheetTopMargin = -5;
+    wholePaper.pitchAcross = 105;
+    wholePaper.pitchDown = 99;
+    wholePaper.rows = 3;
+    for (const PrintSettings& fitting : {settings, wholePaper}) {
+        dialogs.clear();
+        surface.clear();
+        PrintLabelSheet(services, fitting, records, position, batchQuestion).run();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_EQ(surface.jobs().size(), 1);
+    }
 }
 
 TEST_F(LabelSheetTest, CancelledPrinterDialogPrintsNothing) {
