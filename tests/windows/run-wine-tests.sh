@@ -22,9 +22,14 @@ printf '[Paths]\nPrefix = program\nPlugins = %s\nTranslations = translations\n' 
 
 logs="$scratch/logs"
 mkdir -p "$logs"
+# A line of test-programs.txt: the program, and after a TAB the filter that leaves out its tests
+# still open under Wine.
 run_one() {
-  local program="$1" log="$logs/$(basename "$1" .exe).log"
-  if (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1) >"$log" 2>&1; then
+  local program filter
+  IFS=$'\t' read -r program filter <<<"$1"
+  local log="$logs/$(basename "$program" .exe).log"
+  if (cd "$(dirname "$program")" && wine "$program" --gtest_brief=1 ${filter:+"$filter"}) \
+    >"$log" 2>&1; then
     echo "ok   $(basename "$program")"
   else
     echo "FAIL $(basename "$program")"
@@ -34,7 +39,7 @@ run_one() {
 export -f run_one
 export logs
 status=0
-xargs -a "$build/test-programs.txt" -n 1 -P "$(nproc)" bash -c 'run_one "$0"' || status=$?
+xargs -a "$build/test-programs.txt" -d '\n' -n 1 -P "$(nproc)" bash -c 'run_one "$0"' || status=$?
 for log in "$logs"/*.log; do
   grep -q '^\[  FAILED  \]\|^\[  PASSED  \]' "$log" && grep -q '^\[  PASSED  \]' "$log" &&
     ! grep -q '^\[  FAILED  \]' "$log" && continue
