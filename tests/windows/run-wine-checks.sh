@@ -6,24 +6,9 @@ set -euo pipefail
 build_dir="$1"
 suite_version="$2"
 
-for tool in wine wineserver; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
-done
-
-scratch="$(mktemp -d)"
-export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko installer on first run; no display.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No display: the helpers run as from a command prompt.
 unset DISPLAY WAYLAND_DISPLAY
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# The first start of a prefix sets it up; its chatter is shown only when it fails.
-wine wineboot --init >"$scratch/wineboot.log" 2>&1 || { cat "$scratch/wineboot.log" >&2; exit 1; }
-wineserver -w
+source "$(dirname "$0")/wine-prefix.sh"
 
 checks="$WINEPREFIX/drive_c/kumohane test"
 mkdir -p "$checks"
