@@ -6,14 +6,9 @@
 //   disk_worker copy <data root>                the address book copies all of group 0 to 1
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFile>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QThread>
 
-#include "addressbook/groups/BulkCopyDelete.h"
-#include "addressbook/groups/GroupMaintenance.h"
 #include "converter/ActionIcon.h"
 #include "converter/Converter.h"
 #include "converter/Form1.h"
@@ -61,12 +56,8 @@ int Copy(const QString& dataRoot) {
     testsupport::AddressBookFixture book;
     book.shell.drive = dataRoot;
     if (book.start() != addressbook::StartUpResult::Running) return 1;
-    addressbook::groups::BulkCopyPanel& copy = book.program().groups().bulkCopy();
-    book.form().mGro[1]->trigger();
-    copy.OptionGCopy[1]->setChecked(true);
-    copy.ComboGCopy->setCurrentIndex(1);
     book.dialogs.answer(Answer::Yes);
-    copy.CommandGCopy->click();
+    book.bulkCopyInto(1, 1);
     return 0;
 }
 

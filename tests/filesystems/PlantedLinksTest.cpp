@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -103,12 +102,8 @@ TEST_F(PlantedLinks, TheBulkTitleChangeRefusesTheLinkAndChangesTheOthers) {
 TEST_F(PlantedLinks, BulkCopyCopiesNoLinkToOutsideAndWritesThroughNone) {
     // In the target, a link planted under a copied record's name.
     plant(book.recordPath(2, kYamada), outside.file(QStringLiteral("passwd")));
-    addressbook::groups::BulkCopyPanel& copy = book.program().groups().bulkCopy();
-    book.form().mGro[1]->trigger();
-    copy.OptionGCopy[1]->setChecked(true);
-    copy.ComboGCopy->setCurrentIndex(2);
     book.dialogs.answer(Answer::Yes);
-    copy.CommandGCopy->click();
+    book.bulkCopyInto(2, 1);
 
     const QList<platform::dialogs::Message> shown = book.dialogs.messages();
     ASSERT_GE(shown.size(), 2);

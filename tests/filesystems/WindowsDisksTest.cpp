@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/groups/GroupMaintenance.h"
@@ -109,12 +108,8 @@ TEST_P(DataFolderOnDisk, EveryStepStoresEveryRecordAsOnExt4) {
     book.program().checkMarks().InvertAllChecks();
     EXPECT_EQ(filesMarked(1, QStringLiteral("□")), 1000);
 
-    addressbook::groups::BulkCopyPanel& copy = book.program().groups().bulkCopy();
-    book.form().mGro[1]->trigger();
-    copy.OptionGCopy[1]->setChecked(true);
-    copy.ComboGCopy->setCurrentIndex(2);
     book.dialogs.answer(Answer::Yes);
-    copy.CommandGCopy->click();
+    book.bulkCopyInto(2, 1);
     EXPECT_EQ(book.lastMessage().text, QStringLiteral("一括コピーが完了しました"));
     EXPECT_EQ(book.files(2), book.files(1));
 

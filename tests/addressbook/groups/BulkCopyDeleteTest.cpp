@@ -87,12 +87,7 @@ class BulkCopyDeleteTest : public ::testing::Test {
 
     // Opens the copy panel from the group menu and runs it into `target` with an option
     // (-1: none chosen).
-    void copyInto(int target, int option) {
-        book.form().mGro[1]->trigger();
-        if (option >= 0) copy->OptionGCopy[option]->setChecked(true);
-        copy->ComboGCopy->setCurrentIndex(target);
-        copy->CommandGCopy->click();
-    }
+    void copyInto(int target, int option) { book.bulkCopyInto(target, option); }
     void deleteWith(int option) {
         book.form().mGro[2]->trigger();
         if (option >= 0) remove->OptionGDel[option]->setChecked(true);

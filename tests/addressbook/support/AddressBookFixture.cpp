@@ -1,15 +1,19 @@
 #include "tests/addressbook/support/AddressBookFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/window/FileListBox.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextLines.h"
@@ -90,6 +94,14 @@ void AddressBookFixture::writeRecord(int group, const QString& fileName,
     EXPECT_TRUE(store::WriteRecordFile(recordPath(group, fileName), record,
                                        platform::text::WritePolicy::ChosenByUser())
                     .written);
+}
+
+void AddressBookFixture::bulkCopyInto(int target, int option) {
+    addressbook::groups::BulkCopyPanel& copy = program().groups().bulkCopy();
+    form().mGro[1]->trigger();
+    if (option >= 0) copy.OptionGCopy[option]->setChecked(true);
+    copy.ComboGCopy->setCurrentIndex(target);
+    copy.CommandGCopy->click();
 }
 
 void AddressBookFixture::dropOnPicture(const QString& path) {

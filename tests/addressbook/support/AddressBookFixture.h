@@ -81,6 +81,9 @@ class AddressBookFixture {
     void type(int field, const QString& text);
     // Drags the file from outside onto the record's picture frame and drops it there.
     void dropOnPicture(const QString& path);
+    // Opens the bulk-copy panel from the group menu and copies into `target` with the option
+    // `option` chosen (-1: none); its question takes the next scripted answer.
+    void bulkCopyInto(int target, int option);
     QString field(int field) const;
     QStringList listEntries() const;
     // The entries of the sorted list, in the order shown.
