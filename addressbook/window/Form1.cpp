@@ -269,8 +269,6 @@ void Form1::setKeyMessageLabel(const QString& text) { LabelSEND->setText(text); 
 
 QRect Form1::toolbarBand() const { return QRect(0, 0, width(), Label2->y()); }
 
-bool Form1::sortedListShown() const { return !ListNarabi->isHidden(); }
-
 void Form1::addPage(QWidget* page, const QString& name) {
     page->setParent(this);
     page->setObjectName(name);

@@ -145,9 +145,6 @@ class Form1 : public QWidget,
     QLabel& pictureFrame() override { return *PictureUser; }
     QLabel& picture() override { return *ImageUser; }
 
-    // The sorted list is shown in place of the record list while a sort is active.
-    bool sortedListShown() const;
-
     QLabel* Label2 = nullptr;
     QComboBox* ComboG = nullptr;
     FileListBox* FileG = nullptr;
