@@ -222,6 +222,27 @@ void Form1::setTitleText(int index, const QString& text) {
     titleBoxes_.at(index)->setEditText(text);
 }
 
+int Form1::groupCount() const { return ComboG->count(); }
+
+int Form1::currentGroup() const { return ComboG->currentIndex(); }
+
+QString Form1::groupName(int group) const { return ComboG->itemText(group); }
+
+void Form1::showGroup(int group) { ComboG->setCurrentIndex(group); }
+
+void Form1::renameGroup(int group, const QString& name) {
+    {
+        // The entry is replaced in place; only the final choice shows the group.
+        const QSignalBlocker quiet(ComboG);
+        ComboG->removeItem(group);
+        ComboG->insertItem(group, name);
+        ComboG->setCurrentIndex(-1);
+    }
+    ComboG->setCurrentIndex(group);
+}
+
+bool Form1::allGroupsChosen() const { return CheckAllGro->isChecked(); }
+
 int Form1::historyCount() const { return ComboRireki->count(); }
 
 QString Form1::historyEntry(int index) const { return ComboRireki->itemText(index); }
