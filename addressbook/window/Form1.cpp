@@ -55,7 +55,9 @@ constexpr int kWideFieldWidth = kSheetWidth - kFieldLeft - 120;
 
 // Small panels over the record list.
 constexpr int kListLeft = 120, kListTop = 1980, kListWidth = 3360;
-constexpr int kCountStripHeight = 330;
+// The count strip holds two lines: the counts line and, below it, the sort's label.
+constexpr int kCountLineHeight = 270;
+constexpr int kCountStripHeight = 2 * kCountLineHeight + 60;
 constexpr int kCountStripTop = kInnerHeightTwips - kCountStripHeight - 60;
 constexpr int kPanelWidth = 3240, kPanelHeight = 4200;
 
@@ -346,7 +348,8 @@ void Form1::createGroupColumn() {
     strip->setGeometry(TwipsRect(kListLeft, kCountStripTop, kListWidth, kCountStripHeight));
     Paint(strip, kStripColour);
     panels_[0] = strip;
-    LabelInfo = createLabel(strip, TwipsRect(60, 30, kListWidth - 120, 270), QString());
+    LabelInfo =
+        createLabel(strip, TwipsRect(60, 30, kListWidth - 120, kCountLineHeight), QString());
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
 }
 
