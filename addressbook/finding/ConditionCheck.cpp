@@ -113,6 +113,7 @@ void ConditionCheck::RunConditionCheck() {
     const int position = form_.ComboSearchCheck->currentIndex();
 
     QStringList refused;
+    QStringList kept;
     {
         const window::BusyPointer busy(form_);
         // Renaming may change the file of the record on screen: the emptied editor belongs to
@@ -129,7 +130,12 @@ void ConditionCheck::RunConditionCheck() {
             const bool checked = keyword.isEmpty() ? QString(tested).remove(u' ').isEmpty()
                                                    : keyword.foundIn(tested);
             const QString mark = checked ? store::kCheckedMark : store::kUncheckedMark;
-            if (marks_.SetCheckMark(mark, entry) == MarkChange::Refused) refused.append(entry);
+            const MarkChange change = marks_.SetCheckMark(mark, entry);
+            if (change == MarkChange::Refused) refused.append(entry);
+            if (change == MarkChange::KeptNewer) kept.append(mark + entry.mid(1));
+            // A kept file tested again under its new name may change its mark once more.
+            if (change == MarkChange::Renamed && kept.removeOne(entry))
+                kept.append(mark + entry.mid(1));
         }
         // The renames are made lasting once, not one by one.
         platform::text::SyncFileSystemOf(form_.FileG->path());
@@ -138,6 +144,7 @@ void ConditionCheck::RunConditionCheck() {
         form_.PictureGSubMenu(kConditionPanel)->hide();
     }
     if (!refused.isEmpty()) marks_.ReportRefusedRenames(refused);
+    if (!kept.isEmpty()) marks_.ReportKeptNewer(kept);
 }
 
 }  // namespace addressbook::finding
