@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
+
+#include <functional>
 
 namespace platform::printing {
 
@@ -75,6 +78,10 @@ class PageSurface {
     // Sends the job to its output; the next drawing begins a new job.
     void endJob();
 
+    // Called each time a page or a job that drew something is done: a long job's chance to
+    // repaint the program's windows. None when empty.
+    void setPageEndListener(std::function<void()> listener) { pageEnd_ = std::move(listener); }
+
   protected:
     // True once the running job has drawn something.
     bool jobHasOutput() const { return jobHasOutput_; }
@@ -98,6 +105,7 @@ class PageSurface {
     LineStyle lineStyle_ = LineStyle::Solid;
     PositionCorrection correction_;
     bool jobHasOutput_ = false;
+    std::function<void()> pageEnd_;
 };
 
 }  // namespace platform::printing
