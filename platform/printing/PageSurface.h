@@ -12,9 +12,12 @@ enum class LineStyle { Solid, Dotted };
 enum class LineEnd { EndLine, StayOnLine };
 
 // Where the next jobs go: the printer with this device name, or a PDF file when pdfPath is set.
+// A valid page layout (orientation, paper) is the one chosen for the printer in its properties,
+// in place of the printer's own.
 struct PrintOutput {
     QString printerName;
     QString pdfPath;
+    QPageLayout pageLayout{};
 
     friend bool operator==(const PrintOutput&, const PrintOutput&) = default;
 };
