@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -67,7 +68,10 @@ class BusyPrintJobTest : public testsupport::PrintJobTest {
         window.resize(200, 100);
         window.show();
         // Painted once it is on the screen, as the program's windows are.
-        while (!window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.windowHandle()->isExposed() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents();
         window.paints = 0;
         for (int i = 0; i < 13; ++i)
             records.recordList.append({true, MakeRecord(QStringLiteral("名前%1").arg(i))});

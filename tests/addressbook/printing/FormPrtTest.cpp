@@ -121,6 +121,10 @@ TEST_F(FormPrtTest, CancelKeepsTheChangedPrinterForTheNextJob) {
 // following jobs on that printer in the run, also when the properties are opened again; the
 // other printers keep their own.
 TEST_F(FormPrtTest, ThePropertiesChosenForAPrinterHoldForItsNextJobs) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the properties are the shell's sheet, which keeps the choice in "
+                    "the printer's own settings";
+#endif
     auto dialog = form(printers);
     // Opens the properties and works the page setup as the user does, then closes it with `result`.
     auto openProperties = [&](FormPrt& form, std::function<void(QDialog&)> choose, int result) {
