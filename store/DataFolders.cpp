@@ -19,6 +19,7 @@
 #include "platform/system/SystemShell.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/TextFile.h"
+#include "store/MarkTwins.h"
 
 namespace store {
 namespace {
@@ -138,6 +139,9 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
         if (stop.stop_requested()) return folder;
         platform::text::RemoveStaleTemporaryFiles(folders[folder],
                                                   platform::text::kStaleTemporaryFileAge, stop);
+        // The group folders follow "Add_Data": a record a crash left under both marks is one
+        // file again.
+        if (folder >= 1 && folder <= groupCount) KeepNewerOfEveryTwins(folders[folder], stop);
         if (stop.stop_requested()) return folder;
     }
     return 0;

@@ -1,12 +1,11 @@
 #include "addressbook/finding/CheckMarks.h"
 
-#include <cstdio>
-
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSet>
 
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
@@ -16,6 +15,7 @@
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
+#include "store/MarkTwins.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -57,9 +57,7 @@ void CheckMarks::ToggleCheckMark() {
         return;
     }
     const QString mark = InvertedMark(entry);
-    const QString twin = mark + entry.mid(1);
-    const bool twinThere = QFileInfo::exists(form_.FileG->filePath(twin));
-    const MarkChange change = twinThere ? keepNewerOfTwins(entry, twin) : renameToMark(entry, mark);
+    const MarkChange change = renameToMark(entry, mark);
     list_.RefreshRecordCount();
 
     if (!visibleList_.sortedListShown()) {
@@ -70,30 +68,14 @@ void CheckMarks::ToggleCheckMark() {
     } else {
         // The sorted list keeps its order; the entry takes its new name where it stands.
         QListWidget& sorted = *form_.ListNarabi;
-        if (change == MarkChange::Renamed) sorted.item(position)->setText(mark + entry.mid(1));
+        if (change == MarkChange::Renamed || change == MarkChange::KeptNewer)
+            sorted.item(position)->setText(mark + entry.mid(1));
         sorted.setFocus();
         // Selected afresh so that the record is loaded from its renamed file.
         visibleList_.selectAfresh(position);
     }
     if (change == MarkChange::Refused) ReportRefusedRenames({entry});
-    if (twinThere && change == MarkChange::Renamed)
-        dialogs_.inform(QStringLiteral("同じデータがチェックONとOFFの両方のファイルにありました"
-                                       "（別のプログラムが同時に変更したためです）。\r\n"
-                                       "新しい方の内容を「%1」として残しました")
-                            .arg(twin),
-                        form_.windowTitle());
-}
-
-MarkChange CheckMarks::keepNewerOfTwins(const QString& entry, const QString& twin) {
-    const QString source = form_.FileG->filePath(entry);
-    const QString target = form_.FileG->filePath(twin);
-    // The newer text stays, under the new mark: the entry's file takes the twin's place in one
-    // rename, or the older entry's file goes when the twin is the newer one.
-    const bool entryNewer = QFileInfo(source).lastModified() > QFileInfo(target).lastModified();
-    const bool done = entryNewer ? std::rename(QFile::encodeName(source).constData(),
-                                               QFile::encodeName(target).constData()) == 0
-                                 : QFile::remove(source);
-    return done ? MarkChange::Renamed : MarkChange::Refused;
+    if (change == MarkChange::KeptNewer) ReportKeptNewer({mark + entry.mid(1)});
 }
 
 void CheckMarks::CheckAll() {
@@ -109,8 +91,20 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     editing_.setCurrentRecordPath(QString());
     editing_.ClearRecord();
     QStringList refused;
-    for (const QString& entry : form_.FileG->entries())
-        if (renameToMark(entry, markFor(entry)) == MarkChange::Refused) refused.append(entry);
+    QStringList kept;
+    // The names this walk gave: an entry of such a name has its new mark already (the newer
+    // file of a record under both marks took it), and a file of such a name is no twin of an
+    // entry (another entry, with neither mark, was renamed to it).
+    QSet<QString> given;
+    for (const QString& entry : form_.FileG->entries()) {
+        const QString mark = markFor(entry);
+        const QString newName = mark + entry.mid(1);
+        if (given.contains(entry) || given.contains(newName)) continue;
+        const MarkChange change = renameToMark(entry, mark);
+        if (change == MarkChange::Refused) refused.append(entry);
+        if (change == MarkChange::KeptNewer) kept.append(newName);
+        if (change == MarkChange::Renamed || change == MarkChange::KeptNewer) given.insert(newName);
+    }
     // One sync for all the renames.
     platform::text::SyncFileSystemOf(form_.FileG->path());
     list_.RefreshRecordCount();
@@ -119,6 +113,7 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     form_.FileG->setFocus();
     visibleList_.SortAgainIfShown();
     if (!refused.isEmpty()) ReportRefusedRenames(refused);
+    if (!kept.isEmpty()) ReportKeptNewer(kept);
 }
 
 MarkChange CheckMarks::SetCheckMark(const QString& mark, const QString& fileName) {
@@ -130,18 +125,39 @@ MarkChange CheckMarks::SetCheckMark(const QString& mark, const QString& fileName
 }
 
 MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
-    const QString target = form_.FileG->filePath(mark + entry.mid(1));
+    const QString newName = mark + entry.mid(1);
     // An entry that already has the mark is its own target and stays as it is.
-    if (QFileInfo::exists(target)) return MarkChange::Skipped;
+    if (newName == entry) return MarkChange::Skipped;
     const QString source = form_.FileG->filePath(entry);
     if (!QFileInfo(source).isFile()) return MarkChange::Skipped;
-    return QFile::rename(source, target) ? MarkChange::Renamed : MarkChange::Refused;
+    if (!QFileInfo::exists(form_.FileG->filePath(newName)))
+        return QFile::rename(source, form_.FileG->filePath(newName)) ? MarkChange::Renamed
+                                                                     : MarkChange::Refused;
+    // Only a file under the other mark is the same record (another program changed it
+    // meanwhile); a name with neither mark is another file and stays.
+    if (store::OtherMarkName(entry) != newName) return MarkChange::Skipped;
+    return store::KeepNewerOfTwins(form_.FileG->path(), entry, newName, store::TwinKept::SecondName)
+               ? MarkChange::KeptNewer
+               : MarkChange::Refused;
 }
 
 void CheckMarks::ReportRefusedRenames(const QStringList& entries) {
     dialogs_.warn(window::FailedEntriesText(
                       QStringLiteral("次のデータのチェックを変更できませんでした。"), entries),
                   form_.windowTitle());
+}
+
+void CheckMarks::ReportKeptNewer(const QStringList& keptNames) {
+    const QString found = QStringLiteral(
+        "同じデータがチェックONとOFFの両方のファイルにありました"
+        "（別のプログラムが同時に変更したためです）。\r\n");
+    dialogs_.inform(
+        keptNames.size() == 1
+            ? found +
+                  QStringLiteral("新しい方の内容を「%1」として残しました").arg(keptNames.first())
+            : found + QStringLiteral("新しい方の内容を次の名前で残しました。\r\n\r\n") +
+                  window::ListedEntries(keptNames),
+        form_.windowTitle());
 }
 
 void CheckMarks::ShowConditionCheck() {

@@ -16,9 +16,11 @@
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
+#include "platform/system/UndecodableFileNames.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
 #include "store/DataFolders.h"
+#include "store/MarkTwins.h"
 #include "store/PicturePath.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
@@ -61,17 +63,29 @@ FileStep RemoveIfThere(const QString& path) {
     return QFile::remove(path) ? FileStep::Done : FileStep::Refused;
 }
 
-// Stages the copy of one record of `sourceFolder` and of its picture.
+// Stages the copy of one record of `sourceFolder` under `copyName` in the target, with its
+// picture.
 FileStep StageRecordCopy(platform::text::BulkWrite& bulk, const platform::text::WritePolicy& policy,
                          const QString& dataRoot, const QString& sourceFolder, const QString& entry,
-                         int sourceGroup, int targetGroup) {
+                         const QString& copyName, int sourceGroup, int targetGroup) {
     const FileStep copied =
         StageCopy(bulk, policy, JoinPath(sourceFolder, entry),
-                  JoinPath(store::GroupFolderPath(dataRoot, targetGroup), entry));
+                  JoinPath(store::GroupFolderPath(dataRoot, targetGroup), copyName));
     if (copied != FileStep::Done) return copied;
     const QString picture = store::PicturePath(dataRoot, sourceGroup, entry);
     if (!QFileInfo::exists(picture)) return FileStep::Done;
     return StageCopy(bulk, policy, picture, store::PicturePath(dataRoot, targetGroup, entry));
+}
+
+// The name the copy of `entry` is written under in the target folder. A record the target holds
+// only under the other mark is replaced in its place, in one rename, and takes the entry's mark
+// in another: the target never has the record under both marks. Otherwise the copy has the
+// entry's name and the record under the other mark goes once the copy is on the disk.
+QString CopyName(const QString& targetFolder, const QString& entry) {
+    const QString twin = store::OtherMarkName(entry);
+    const bool intoTwin = !twin.isEmpty() && QFileInfo::exists(JoinPath(targetFolder, twin)) &&
+                          !QFileInfo::exists(JoinPath(targetFolder, entry));
+    return intoTwin ? twin : entry;
 }
 
 // Removes the target's records of the entry under the other mark.
@@ -83,6 +97,13 @@ bool RemoveTwins(const QString& entry, const QString& targetFolder) {
             done = false;
     }
     return done;
+}
+
+// Gives the committed copy of `entry` its own name: the copy made in its twin's place is
+// renamed, else the twins go.
+bool NameCopy(const QString& targetFolder, const QString& entry, const QString& copyName) {
+    if (copyName == entry) return RemoveTwins(entry, targetFolder);
+    return QFile::rename(JoinPath(targetFolder, copyName), JoinPath(targetFolder, entry));
 }
 
 int ChosenOption(const std::array<QRadioButton*, 2>& options) {
@@ -140,14 +161,20 @@ void BulkCopyPanel::BulkCopy() {
     const platform::text::WritePolicy policy =
         platform::text::WritePolicy::InsideFolder(context_.dataRoot);
     platform::text::BulkWrite bulk(policy);
+    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, target);
     QStringList failed;
     QStringList refusedLinks;
-    QStringList staged;
-    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0)) {
-        switch (StageRecordCopy(bulk, policy, context_.dataRoot, form_.FileG->path(), entry, source,
-                                target)) {
+    // The staged entries with the names their copies are written under.
+    QList<std::pair<QString, QString>> staged;
+    // A record the group holds under both marks is copied once, from its newer file.
+    const QStringList entries = store::WithoutOlderTwins(
+        form_.FileG->path(), SelectedEntries(form_.FileG->entries(), option == 0));
+    for (const QString& entry : entries) {
+        const QString copyName = CopyName(targetFolder, entry);
+        switch (StageRecordCopy(bulk, policy, context_.dataRoot, form_.FileG->path(), entry,
+                                copyName, source, target)) {
             case FileStep::Done:
-                staged.append(entry);
+                staged.append({entry, copyName});
                 break;
             case FileStep::Missing:
                 break;
@@ -159,21 +186,28 @@ void BulkCopyPanel::BulkCopy() {
                 break;
         }
     }
-    // Every copy is on the disk under its name before a twin under the other mark goes.
+    // Every copy is on the disk before it takes its own name or a twin under the other mark
+    // goes.
     const bool committed = bulk.commit();
-    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, target);
-    for (const QString& entry : staged) {
-        const QString copy = JoinPath(targetFolder, entry);
+    for (const auto& [entry, copyName] : staged) {
         const bool notCopied =
             !committed &&
-            (bulk.failedPaths().contains(copy) ||
+            (bulk.failedPaths().contains(JoinPath(targetFolder, copyName)) ||
              bulk.failedPaths().contains(store::PicturePath(context_.dataRoot, target, entry)));
-        if (notCopied || !RemoveTwins(entry, targetFolder)) failed.append(entry);
+        if (notCopied || !NameCopy(targetFolder, entry, copyName)) failed.append(entry);
     }
     platform::text::SyncFileSystemOf(targetFolder);
     form_.PictureGSubMenu(panel::kBulkCopy)->hide();
     if (!refusedLinks.isEmpty())
         context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
+                              window::kMainCaption);
+    // A file whose name does not decode is listed under a name that leads to no file.
+    const QStringList undecodable =
+        SelectedEntries(platform::system::UndecodableFileNames(form_.FileG->path()), option == 0);
+    if (!undecodable.isEmpty())
+        context_.dialogs.warn(QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
+                                             "コピーできませんでした。\r\n\r\n") +
+                                  window::ListedEntries(undecodable),
                               window::kMainCaption);
     if (!failed.isEmpty()) ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
     // The copy ends as every bulk operation does, also after a warning about what it left.

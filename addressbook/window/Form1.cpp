@@ -241,6 +241,8 @@ void Form1::renameGroup(int group, const QString& name) {
     ComboG->setCurrentIndex(group);
 }
 
+void Form1::popUpGroupMenu(const QPoint& where) { menuGroup->popup(where); }
+
 bool Form1::allGroupsChosen() const { return CheckAllGro->isChecked(); }
 
 int Form1::historyCount() const { return ComboRireki->count(); }
@@ -270,8 +272,6 @@ QString Form1::keyMessageLabel() const { return LabelSEND->text(); }
 void Form1::setKeyMessageLabel(const QString& text) { LabelSEND->setText(text); }
 
 QRect Form1::toolbarBand() const { return QRect(0, 0, width(), Label2->y()); }
-
-bool Form1::sortedListShown() const { return !ListNarabi->isHidden(); }
 
 void Form1::addPage(QWidget* page, const QString& name) {
     page->setParent(this);

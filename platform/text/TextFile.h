@@ -159,6 +159,10 @@ class BulkWrite {
     int committed_ = 0;
 };
 
+// Gives the file at `from` the name `to` in one rename that replaces a file of that name, so
+// that no moment has neither and a crash leaves one or the other under `to`.
+[[nodiscard]] bool RenameReplacing(const QString& from, const QString& to);
+
 // Makes the write of the file at `path` lasting: the file and its folder are synced.
 bool SyncFile(const QString& path);
 

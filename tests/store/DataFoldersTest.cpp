@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +135,35 @@ TEST(DataFolders, InterruptedWritesGoAwayFromEveryWrittenFolderAfterAStoppedWalk
     RemoveInterruptedWritesGoingOn(root, temp.file("work"));
     EXPECT_EQ(present(), QStringList());
     EXPECT_EQ(temp.read(QStringLiteral("work/.interrupted-writes")), QByteArray("0\r\n"));
+}
+
+// A record a crash left under both marks (a copy or a mark change stopped between its two steps)
+// keeps its newer file, under its own name; of two equally old files the checked one. Only the
+// group folders hold records.
+TEST(DataFolders, ARecordUnderBothMarksKeepsItsNewerFile) {
+    TempFolder temp;
+    const QString root = temp.path() + u'/';
+    ASSERT_EQ(CreateDataFolders(root), QString());
+    const QStringList files{"Gro0/■  A",          "Gro0/□  A",         "Gro59/■  B", "Gro59/□  B",
+                            "Gro3/■  C",          "Gro3/□  C",         "Gro3/x  E",  "Gro3/■  E",
+                            "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"};
+    for (const QString& file : files) temp.write(QStringLiteral("Add_Data/") + file, file.toUtf8());
+    for (const char* older : {"Gro0/■  A", "Gro59/□  B", "ヌーラ_納品元/■  D"})
+        temp.makeOld(QStringLiteral("Add_Data/") + QString::fromUtf8(older), 2);
+    const QDateTime sameTime = QDateTime::currentDateTime().addSecs(-60);
+    for (const char* equal : {"Gro3/■  C", "Gro3/□  C"}) {
+        QFile file(temp.file(QStringLiteral("Add_Data/") + QString::fromUtf8(equal)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(sameTime, QFileDevice::FileModificationTime));
+    }
+
+    RemoveInterruptedWrites(root, QString());
+
+    QStringList left;
+    for (const QString& file : files)
+        if (QFileInfo::exists(temp.file(QStringLiteral("Add_Data/") + file))) left.append(file);
+    EXPECT_EQ(left, (QStringList{"Gro0/□  A", "Gro59/■  B", "Gro3/■  C", "Gro3/x  E", "Gro3/■  E",
+                                 "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"}));
 }
 
 TEST(DataFolders, FolderFailureIsReported) {
