@@ -244,6 +244,65 @@ TEST(DataFolders, ListingSortsAsTheNameOrderAndCountsLinkedFilesButNoOtherEntrie
     EXPECT_EQ(read.bytes, bytes + QStringLiteral("■  B").toUtf8().size());
 }
 
+TEST(DataFolders, NamesOfEveryByteFormAreListedAsTheSystemDecodesThem) {
+    // Well-formed UTF-8 of one to four bytes, the forms that are not (overlong, surrogates,
+    // beyond U+10FFFF, cut short, stray continuation bytes), a byte order mark at the start,
+    // and names that differ in case only after their first twelve code units.
+    const QList<QByteArray> names{
+        "\xc2\xa0"
+        "a",
+        "\xdf\xbf"
+        "b",
+        "\xe0\xa0\x80"
+        "c",
+        "\xef\xbf\xbd"
+        "d",
+        "\xf0\x90\x80\x80"
+        "e",
+        "\xf4\x8f\xbf\xbf"
+        "f",
+        "\xc0\x80"
+        "g",
+        "\xc1\xbf"
+        "h",
+        "\xe0\x80\x80"
+        "i",
+        "\xed\xa0\x80"
+        "j",
+        "\xed\xbf\xbf"
+        "k",
+        "\xf0\x80\x80\x80"
+        "l",
+        "\xf4\x90\x80\x80"
+        "m",
+        "\xf5\x80\x80\x80"
+        "n",
+        "o\xe3\x81",
+        "p\xf0\x90\x80",
+        "\x80"
+        "q",
+        "r\xbf\xbf",
+        "\xef\xbb\xbf"
+        "s",
+        "t\xef\xbb\xbf",
+        "\xe2\x96\xa0  abcdefghiX",
+        "\xe2\x96\xa0  abcdefghix",
+        "\xe2\x96\xa0  ABCDEFGHIx1"};
+    TempFolder temp;
+    temp.makeFolder(QStringLiteral("g"));
+    const QByteArray folder = QFile::encodeName(temp.file(QStringLiteral("g")));
+    QStringList expected;
+    for (const QByteArray& name : names) {
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ::close(fd);
+        expected.append(QFile::decodeName(name));
+    }
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), expected);
+    for (const QByteArray& name : names) ::unlink((folder + '/' + name).constData());
+}
+
 TEST(DataFolders, LargeFolderIsSortedAsTheNameOrderWithNamesDecodedAsTheSystemDoes) {
     // Enough names for the listing to decode and sort them in parts on several threads; among
     // them names whose bytes are not valid UTF-8.
