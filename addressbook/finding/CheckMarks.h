@@ -11,10 +11,12 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class Form1;
 class RecordEditing;
 class RecordList;
+class RecordLists;
+class SmallPanels;
 class VisibleList;
+class WindowMenus;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -37,7 +39,8 @@ enum class MarkChange {
 class CheckMarks : public QObject {
     Q_OBJECT
   public:
-    CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs, window::RecordList& list,
+    CheckMarks(window::WindowMenus& menus, window::RecordLists& lists, window::SmallPanels& panels,
+               platform::dialogs::Dialogs& dialogs, window::RecordList& list,
                window::VisibleList& visibleList, window::RecordEditing& editing);
 
     // Toggles the mark of the selected entry of the visible list.
@@ -63,7 +66,8 @@ class CheckMarks : public QObject {
     void changeAllMarks(const std::function<QString(const QString&)>& markFor);
     MarkChange renameToMark(const QString& entry, const QString& mark);
 
-    window::Form1& form_;
+    window::RecordLists& lists_;
+    window::SmallPanels& panels_;
     platform::dialogs::Dialogs& dialogs_;
     window::RecordList& list_;
     window::VisibleList& visibleList_;
