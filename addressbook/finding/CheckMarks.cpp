@@ -9,10 +9,13 @@
 
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
-#include "addressbook/window/RecordEditing.h"
-#include "addressbook/window/RecordList.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/RecordFileChanges.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowMenus.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
 #include "store/MarkTwins.h"
@@ -33,41 +36,46 @@ QString InvertedMark(const QString& entry) {
     return store::IsCheckedFileName(entry) ? kUncheckedMark : kCheckedMark;
 }
 
-CheckMarks::CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs,
-                       window::RecordList& list, window::VisibleList& visibleList,
-                       window::RecordEditing& editing)
-    : form_(form), dialogs_(dialogs), list_(list), visibleList_(visibleList), editing_(editing) {
-    connect(form_.FileG, &window::FileListBox::entryDoubleClicked, this,
+CheckMarks::CheckMarks(window::WindowMenus& menus, window::RecordLists& lists,
+                       window::SmallPanels& panels, platform::dialogs::Dialogs& dialogs,
+                       window::RecordFileChanges& changes, window::VisibleList& visibleList)
+    : lists_(lists),
+      panels_(panels),
+      dialogs_(dialogs),
+      changes_(changes),
+      visibleList_(visibleList) {
+    connect(&lists_.recordListBox(), &window::FileListBox::entryDoubleClicked, this,
             &CheckMarks::ToggleCheckMark);
-    connect(form_.ListNarabi, &QListWidget::itemDoubleClicked, this, &CheckMarks::ToggleCheckMark);
-    connect(form_.mCheck[1], &QAction::triggered, this, &CheckMarks::CheckAll);
-    connect(form_.mCheck[2], &QAction::triggered, this, &CheckMarks::InvertAllChecks);
-    connect(form_.mCheck[3], &QAction::triggered, this, &CheckMarks::ShowConditionCheck);
+    connect(&lists_.sortedListBox(), &QListWidget::itemDoubleClicked, this,
+            &CheckMarks::ToggleCheckMark);
+    connect(menus.checkMenuItem(1), &QAction::triggered, this, &CheckMarks::CheckAll);
+    connect(menus.checkMenuItem(2), &QAction::triggered, this, &CheckMarks::InvertAllChecks);
+    connect(menus.checkMenuItem(3), &QAction::triggered, this, &CheckMarks::ShowConditionCheck);
 }
 
 void CheckMarks::ToggleCheckMark() {
     const int position = visibleList_.selectedIndex();
     if (position < 0) {
-        dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), form_.windowTitle());
+        dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), window::kMainCaption);
         return;
     }
     const QString entry = visibleList_.entry(position);
-    if (!QFileInfo(form_.FileG->filePath(entry)).isFile()) {
-        list_.RefreshRecordCount();
+    if (!QFileInfo(lists_.recordListBox().filePath(entry)).isFile()) {
+        changes_.refreshRecordList();
         return;
     }
     const QString mark = InvertedMark(entry);
     const MarkChange change = renameToMark(entry, mark);
-    list_.RefreshRecordCount();
+    changes_.refreshRecordList();
 
     if (!visibleList_.sortedListShown()) {
         // The list was read again without a selection: selecting the position loads whatever
         // record stands there now.
-        form_.FileG->setFocus();
-        form_.FileG->setSelectedIndex(position);
+        lists_.recordListBox().setFocus();
+        lists_.recordListBox().setSelectedIndex(position);
     } else {
         // The sorted list keeps its order; the entry takes its new name where it stands.
-        QListWidget& sorted = *form_.ListNarabi;
+        QListWidget& sorted = lists_.sortedListBox();
         if (change == MarkChange::Renamed || change == MarkChange::KeptNewer)
             sorted.item(position)->setText(mark + entry.mid(1));
         sorted.setFocus();
@@ -85,18 +93,17 @@ void CheckMarks::CheckAll() {
 void CheckMarks::InvertAllChecks() { changeAllMarks(InvertedMark); }
 
 void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& markFor) {
-    form_.FileG->refresh();
+    lists_.recordListBox().refresh();
     // The renames may change the name of the record on screen: the emptied editor belongs to
     // no file, so that typing into it stores nothing under an old name.
-    editing_.setCurrentRecordPath(QString());
-    editing_.ClearRecord();
+    changes_.putAwayRecordOnScreen();
     QStringList refused;
     QStringList kept;
     // The names this walk gave: an entry of such a name has its new mark already (the newer
     // file of a record under both marks took it), and a file of such a name is no twin of an
     // entry (another entry, with neither mark, was renamed to it).
     QSet<QString> given;
-    for (const QString& entry : form_.FileG->entries()) {
+    for (const QString& entry : lists_.recordListBox().entries()) {
         const QString mark = markFor(entry);
         const QString newName = mark + entry.mid(1);
         if (given.contains(entry) || given.contains(newName)) continue;
@@ -106,11 +113,11 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
         if (change == MarkChange::Renamed || change == MarkChange::KeptNewer) given.insert(newName);
     }
     // One sync for all the renames.
-    platform::text::SyncFileSystemOf(form_.FileG->path());
-    list_.RefreshRecordCount();
+    platform::text::SyncFileSystemOf(lists_.recordListBox().path());
+    changes_.refreshRecordList();
     // The editor is empty, so no entry stands for it.
-    form_.FileG->setSelectedIndex(-1);
-    form_.FileG->setFocus();
+    lists_.recordListBox().setSelectedIndex(-1);
+    lists_.recordListBox().setFocus();
     visibleList_.SortAgainIfShown();
     if (!refused.isEmpty()) ReportRefusedRenames(refused);
     if (!kept.isEmpty()) ReportKeptNewer(kept);
@@ -128,15 +135,17 @@ MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
     const QString newName = mark + entry.mid(1);
     // An entry that already has the mark is its own target and stays as it is.
     if (newName == entry) return MarkChange::Skipped;
-    const QString source = form_.FileG->filePath(entry);
+    const QString source = lists_.recordListBox().filePath(entry);
     if (!QFileInfo(source).isFile()) return MarkChange::Skipped;
-    if (!QFileInfo::exists(form_.FileG->filePath(newName)))
-        return QFile::rename(source, form_.FileG->filePath(newName)) ? MarkChange::Renamed
-                                                                     : MarkChange::Refused;
+    if (!QFileInfo::exists(lists_.recordListBox().filePath(newName)))
+        return QFile::rename(source, lists_.recordListBox().filePath(newName))
+                   ? MarkChange::Renamed
+                   : MarkChange::Refused;
     // Only a file under the other mark is the same record (another program changed it
     // meanwhile); a name with neither mark is another file and stays.
     if (store::OtherMarkName(entry) != newName) return MarkChange::Skipped;
-    return store::KeepNewerOfTwins(form_.FileG->path(), entry, newName, store::TwinKept::SecondName)
+    return store::KeepNewerOfTwins(lists_.recordListBox().path(), entry, newName,
+                                   store::TwinKept::SecondName)
                ? MarkChange::KeptNewer
                : MarkChange::Refused;
 }
@@ -144,7 +153,7 @@ MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
 void CheckMarks::ReportRefusedRenames(const QStringList& entries) {
     dialogs_.warn(window::FailedEntriesText(
                       QStringLiteral("次のデータのチェックを変更できませんでした。"), entries),
-                  form_.windowTitle());
+                  window::kMainCaption);
 }
 
 void CheckMarks::ReportKeptNewer(const QStringList& keptNames) {
@@ -157,14 +166,14 @@ void CheckMarks::ReportKeptNewer(const QStringList& keptNames) {
                   QStringLiteral("新しい方の内容を「%1」として残しました").arg(keptNames.first())
             : found + QStringLiteral("新しい方の内容を次の名前で残しました。\r\n\r\n") +
                   window::ListedEntries(keptNames),
-        form_.windowTitle());
+        window::kMainCaption);
 }
 
 void CheckMarks::ShowConditionCheck() {
-    QWidget* panel = form_.PictureGSubMenu(kConditionCheckPanel);
+    QWidget* panel = panels_.PictureGSubMenu(kConditionCheckPanel);
     panel->show();
     panel->raise();
-    form_.ComboSearchCheck->setFocus();
+    panels_.conditionFieldBox().setFocus();
 }
 
 }  // namespace addressbook::finding

@@ -11,10 +11,11 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class Form1;
-class RecordEditing;
-class RecordList;
+class RecordFileChanges;
+class RecordLists;
+class SmallPanels;
 class VisibleList;
+class WindowMenus;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -37,8 +38,9 @@ enum class MarkChange {
 class CheckMarks : public QObject {
     Q_OBJECT
   public:
-    CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs, window::RecordList& list,
-               window::VisibleList& visibleList, window::RecordEditing& editing);
+    CheckMarks(window::WindowMenus& menus, window::RecordLists& lists, window::SmallPanels& panels,
+               platform::dialogs::Dialogs& dialogs, window::RecordFileChanges& changes,
+               window::VisibleList& visibleList);
 
     // Toggles the mark of the selected entry of the visible list.
     void ToggleCheckMark();
@@ -63,11 +65,11 @@ class CheckMarks : public QObject {
     void changeAllMarks(const std::function<QString(const QString&)>& markFor);
     MarkChange renameToMark(const QString& entry, const QString& mark);
 
-    window::Form1& form_;
+    window::RecordLists& lists_;
+    window::SmallPanels& panels_;
     platform::dialogs::Dialogs& dialogs_;
-    window::RecordList& list_;
+    window::RecordFileChanges& changes_;
     window::VisibleList& visibleList_;
-    window::RecordEditing& editing_;
 };
 
 // The mark an entry gets when its mark is inverted: "□" for a checked entry, "■" for any

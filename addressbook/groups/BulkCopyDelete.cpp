@@ -11,9 +11,13 @@
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/GroupBox.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
 #include "platform/system/UndecodableFileNames.h"
@@ -114,9 +118,10 @@ int ChosenOption(const std::array<QRadioButton*, 2>& options) {
 
 }  // namespace
 
-BulkCopyPanel::BulkCopyPanel(window::Form1& form, const window::AppContext& context)
-    : form_(form), context_(context) {
-    QWidget* surface = form_.PictureGSubMenu(panel::kBulkCopy);
+BulkCopyPanel::BulkCopyPanel(window::GroupBox& groups, window::SmallPanels& panels,
+                             window::RecordLists& lists, const window::AppContext& context)
+    : groups_(groups), panels_(panels), lists_(lists), context_(context) {
+    QWidget* surface = panels_.PictureGSubMenu(panel::kBulkCopy);
     OptionGCopy[0] = AddOption(surface, QStringLiteral("OptionGCopy(0)"), 840,
                                QStringLiteral("■（チェックON）のみ一括コピー"));
     OptionGCopy[1] = AddOption(surface, QStringLiteral("OptionGCopy(1)"), 1200,
@@ -132,14 +137,14 @@ BulkCopyPanel::BulkCopyPanel(window::Form1& form, const window::AppContext& cont
 
 void BulkCopyPanel::OpenCopyPanel() {
     ComboGCopy->clear();
-    for (int group = 0; group < form_.ComboG->count(); ++group)
-        ComboGCopy->addItem(form_.ComboG->itemText(group));
-    ComboGCopy->setCurrentIndex(form_.ComboG->currentIndex());
-    ShowPanel(form_.PictureGSubMenu(panel::kBulkCopy));
+    for (int group = 0; group < groups_.groupCount(); ++group)
+        ComboGCopy->addItem(groups_.groupName(group));
+    ComboGCopy->setCurrentIndex(groups_.currentGroup());
+    ShowPanel(panels_.PictureGSubMenu(panel::kBulkCopy));
 }
 
 void BulkCopyPanel::BulkCopy() {
-    const int source = form_.ComboG->currentIndex();
+    const int source = groups_.currentGroup();
     const int target = ComboGCopy->currentIndex();
     if (target == source) {
         context_.dialogs.warn(QStringLiteral("同じグループへのコピーはできません"),
@@ -167,12 +172,13 @@ void BulkCopyPanel::BulkCopy() {
     // The staged entries with the names their copies are written under.
     QList<std::pair<QString, QString>> staged;
     // A record the group holds under both marks is copied once, from its newer file.
-    const QStringList entries = store::WithoutOlderTwins(
-        form_.FileG->path(), SelectedEntries(form_.FileG->entries(), option == 0));
+    const QStringList entries =
+        store::WithoutOlderTwins(lists_.recordListBox().path(),
+                                 SelectedEntries(lists_.recordListBox().entries(), option == 0));
     for (const QString& entry : entries) {
         const QString copyName = CopyName(targetFolder, entry);
-        switch (StageRecordCopy(bulk, policy, context_.dataRoot, form_.FileG->path(), entry,
-                                copyName, source, target)) {
+        switch (StageRecordCopy(bulk, policy, context_.dataRoot, lists_.recordListBox().path(),
+                                entry, copyName, source, target)) {
             case FileStep::Done:
                 staged.append({entry, copyName});
                 break;
@@ -197,13 +203,13 @@ void BulkCopyPanel::BulkCopy() {
         if (notCopied || !NameCopy(targetFolder, entry, copyName)) failed.append(entry);
     }
     platform::text::SyncFileSystemOf(targetFolder);
-    form_.PictureGSubMenu(panel::kBulkCopy)->hide();
+    panels_.PictureGSubMenu(panel::kBulkCopy)->hide();
     if (!refusedLinks.isEmpty())
         context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
                               window::kMainCaption);
     // A file whose name does not decode is listed under a name that leads to no file.
-    const QStringList undecodable =
-        SelectedEntries(platform::system::UndecodableFileNames(form_.FileG->path()), option == 0);
+    const QStringList undecodable = SelectedEntries(
+        platform::system::UndecodableFileNames(lists_.recordListBox().path()), option == 0);
     if (!undecodable.isEmpty())
         context_.dialogs.warn(QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
                                              "コピーできませんでした。\r\n\r\n") +
@@ -214,10 +220,11 @@ void BulkCopyPanel::BulkCopy() {
     Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
 }
 
-BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& context,
-                                 window::RecordList& list, window::VisibleList& visibleList)
-    : form_(form), context_(context), list_(list), visibleList_(visibleList) {
-    QWidget* surface = form_.PictureGSubMenu(panel::kBulkDelete);
+BulkDeletePanel::BulkDeletePanel(window::SmallPanels& panels, window::RecordLists& lists,
+                                 const window::AppContext& context, window::RecordList& list,
+                                 window::VisibleList& visibleList)
+    : panels_(panels), lists_(lists), context_(context), list_(list), visibleList_(visibleList) {
+    QWidget* surface = panels_.PictureGSubMenu(panel::kBulkDelete);
     OptionGDel[0] = AddOption(surface, QStringLiteral("OptionGDel(0)"), 840,
                               QStringLiteral("■（チェックON）のみ一括削除"));
     OptionGDel[1] = AddOption(surface, QStringLiteral("OptionGDel(1)"), 1200,
@@ -227,7 +234,7 @@ BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& 
     connect(CommandGDel, &QPushButton::clicked, this, &BulkDeletePanel::BulkDelete);
 }
 
-void BulkDeletePanel::OpenDeletePanel() { ShowPanel(form_.PictureGSubMenu(panel::kBulkDelete)); }
+void BulkDeletePanel::OpenDeletePanel() { ShowPanel(panels_.PictureGSubMenu(panel::kBulkDelete)); }
 
 void BulkDeletePanel::BulkDelete() {
     const int option = ChosenOption(OptionGDel);
@@ -239,16 +246,17 @@ void BulkDeletePanel::BulkDelete() {
 
     const int group = list_.currentGroup();
     QStringList failed;
-    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0)) {
-        const bool recordKept = RemoveIfThere(form_.FileG->filePath(entry)) == FileStep::Refused;
+    for (const QString& entry : SelectedEntries(lists_.recordListBox().entries(), option == 0)) {
+        const bool recordKept =
+            RemoveIfThere(lists_.recordListBox().filePath(entry)) == FileStep::Refused;
         const bool pictureKept =
             RemoveIfThere(store::PicturePath(context_.dataRoot, group, entry)) == FileStep::Refused;
         if (recordKept || pictureKept) failed.append(entry);
     }
-    platform::text::SyncFileSystemOf(form_.FileG->path());
-    form_.PictureGSubMenu(panel::kBulkDelete)->hide();
+    platform::text::SyncFileSystemOf(lists_.recordListBox().path());
+    panels_.PictureGSubMenu(panel::kBulkDelete)->hide();
     list_.RefreshRecordCount();
-    form_.FileG->setFocus();
+    lists_.recordListBox().setFocus();
     visibleList_.SortAgainIfShown();
     if (failed.isEmpty())
         Tell(context_.dialogs, QStringLiteral("一括削除が完了しました"));

@@ -14,8 +14,9 @@ namespace button = window::design::button;
 GroupMaintenance::GroupMaintenance(window::AddressBook& book)
     : book_(book),
       rename_(book.groupBox(), book.smallPanels(), book.context().dialogs),
-      copy_(book.form(), book.context()),
-      delete_(book.form(), book.context(), book.recordList(), book.visibleList()),
+      copy_(book.groupBox(), book.smallPanels(), book.lists(), book.context()),
+      delete_(book.smallPanels(), book.lists(), book.context(), book.recordList(),
+              book.visibleList()),
       titles_(book.smallPanels(), book.titleBoxes(), book.lists(), book.context(),
               book.visibleList(), book.editing()) {
     window::WindowMenus& menus = book_.menus();
