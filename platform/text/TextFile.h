@@ -32,6 +32,9 @@ class Cp932FileReader {
   public:
     // The text of the file, valid until the next read; nothing when the file cannot be opened.
     std::optional<QStringView> read(const QString& path);
+    // The text of a file's bytes read by the caller (relative to its folder, say), decoded as
+    // read() decodes them; valid until the next call.
+    QStringView decode(QByteArrayView bytes);
 
   private:
     Cp932Decoder decoder_;
