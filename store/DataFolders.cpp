@@ -139,9 +139,9 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
         if (stop.stop_requested()) return folder;
         platform::text::RemoveStaleTemporaryFiles(folders[folder],
                                                   platform::text::kStaleTemporaryFileAge, stop);
-        // The group folders follow "Add_Data": a record a crash left under both marks is one
-        // file again.
-        if (folder >= 1 && folder <= groupCount) KeepNewerOfEveryTwins(folders[folder], stop);
+        // The group folders follow "Add_Data": a name under both marks, a crash's record or two
+        // records, becomes names under one mark each.
+        if (folder >= 1 && folder <= groupCount) SeparateEveryTwins(folders[folder], stop);
         if (stop.stop_requested()) return folder;
     }
     return 0;

@@ -51,6 +51,25 @@ TEST(RecordNameNumber, ReadsTheDigitsOfTheLastFourCharacters) {
     for (const auto& [entry, number] : cases)
         EXPECT_EQ(RecordNameNumber(QString::fromUtf8(entry)), number) << entry;
 }
+
+// The numbering goes on after the number a file name was given; a name that only ends in digits
+// is a name 1 of its own.
+TEST(RecordFileName, SplitsIntoTheNameAndTheNumberItWasMadeOf) {
+    const struct {
+        const char16_t* fileName;
+        const char16_t* name1;
+        int number;
+    } cases[] = {
+        {u"□  山田   1", u"山田", 1}, {u"■  ABC1234", u"ABC", 1234}, {u"■  山田", u"山田", 0},
+        {u"■  12", u"12", 0},         {u"■  C  1x", u"C  1x", 0},    {u"□  a:b   1", u"a:b   1", 0},
+    };
+    for (const auto& c : cases) {
+        const NumberedName split = SplitRecordFileName(c.fileName);
+        EXPECT_EQ(split.name1, QString::fromUtf16(c.name1));
+        EXPECT_EQ(split.number, c.number) << QString::fromUtf16(c.fileName).toStdString();
+    }
+}
+
 TEST(RecordName, MatchesEveryFileWhoseNameBeginsWithTheName) {
     const std::pair<const char16_t*, bool> cases[] = {
         {u"■  山田", true}, {u"□  山田   2", true}, {u"■  山田太郎", true},
