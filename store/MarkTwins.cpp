@@ -66,17 +66,19 @@ bool SameBytes(const QString& firstPath, const QString& secondPath) {
     return second.atEnd();
 }
 
-void SeparateTwins(const QString& folder, const QString& first, const QString& second) {
+// True when a file was renamed or removed.
+bool SeparateTwins(const QString& folder, const QString& first, const QString& second) {
     const QString newer = NewerOfTwins(folder, first, second);
     const QString older = newer == first ? second : first;
     const QString olderPath = JoinPath(folder, older);
     if (SameBytes(JoinPath(folder, newer), olderPath)) {
-        if (QFile::remove(olderPath))
+        const bool removed = QFile::remove(olderPath);
+        if (removed)
             qCInfo(trace::files, "removed %ls, the same bytes as %ls", qUtf16Printable(olderPath),
                    qUtf16Printable(newer));
         else
             qCInfo(trace::files, "cannot remove %ls", qUtf16Printable(olderPath));
-        return;
+        return removed;
     }
     const NumberedName numbered = SplitRecordFileName(older);
     const CreatedRecordFile moved =
@@ -90,23 +92,25 @@ void SeparateTwins(const QString& folder, const QString& first, const QString& s
     else
         qCInfo(trace::files, "cannot rename %ls to %ls", qUtf16Printable(olderPath),
                qUtf16Printable(moved.name));
+    return moved.written;
 }
 
 }  // namespace
 
-void SeparateEveryTwins(const QString& folder, std::stop_token stop) {
-    const platform::system::FolderFiles files =
-        platform::system::ListFolderFiles(folder, false, stop);
+bool SeparateEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+                        std::stop_token stop) {
     QSet<QStringView> unchecked;
     for (const auto& file : files.files)
         if (files.name(file).startsWith(kUncheckedMark)) unchecked.insert(files.name(file));
+    bool changed = false;
     for (const auto& file : files.files) {
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) return changed;
         const QString name = files.name(file).toString();
         if (!name.startsWith(kCheckedMark)) continue;
         const QString twin = OtherMarkName(name);
-        if (unchecked.contains(twin)) SeparateTwins(folder, name, twin);
+        if (unchecked.contains(twin)) changed = SeparateTwins(folder, name, twin) || changed;
     }
+    return changed;
 }
 
 }  // namespace store

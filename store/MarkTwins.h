@@ -5,6 +5,8 @@
 
 #include <stop_token>
 
+#include "platform/system/FolderFiles.h"
+
 namespace store {
 
 // The name of the same record under the other check mark: "□" followed by the name from its
@@ -34,8 +36,11 @@ bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString
 // only at the checked names. So nothing is removed that differs: the newer file keeps its name,
 // the older one, under its own mark, takes the next number of its name that no file has under
 // either mark (in one rename that never replaces), as the registration numbers. Of two files
-// with the same bytes the older one is removed. Every step goes to the files trace. Ends early,
-// between two pairs, when `stop` is requested.
-void SeparateEveryTwins(const QString& folder, std::stop_token stop = {});
+// with the same bytes the older one is removed. Every step goes to the files trace. `files` is
+// the caller's reading of the folder. Ends early, between two pairs, when `stop` is requested.
+// True when a file was renamed or removed, so that the reading no longer holds the folder's
+// files.
+bool SeparateEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+                        std::stop_token stop = {});
 
 }  // namespace store

@@ -186,6 +186,38 @@ TEST(DataFolders, ANameUnderBothMarksKeepsEveryTextAtStart) {
     EXPECT_EQ(contents("ヌーラ_納品元").size(), 2);
 }
 
+// The group a program shows at its start is read once: its listing removes the stale temporary
+// files and resolves a name under both marks (and lists the files as they are then: of equal
+// twins one, of different ones both), and the walk of the other folders passes over it.
+TEST(DataFolders, TheStartsListingDoesTheUpkeepOfItsFolderAndTheWalkPassesOverIt) {
+    TempFolder temp;
+    const QString root = temp.path() + u'/';
+    ASSERT_EQ(CreateDataFolders(root), QString());
+    const QStringList files{"Gro0/■  A",          "Gro0/□  A",           "Gro0/.k3j9x0a1b2c3a",
+                            "Gro0/.young0000000", "Gro1/.k3j9x0a1b2c3b", "Gro1/■  B",
+                            "Gro1/□  B"};
+    for (const QString& file : files) temp.write(QStringLiteral("Add_Data/") + file, "x");
+    temp.write(QStringLiteral("Add_Data/Gro0/■  A"), "older A");
+    for (const char* old : {"Gro0/■  A", "Gro0/.k3j9x0a1b2c3a", "Gro1/.k3j9x0a1b2c3b", "Gro1/■  B"})
+        temp.makeOld(QStringLiteral("Add_Data/") + QString::fromUtf8(old), 2);
+    const QString listed = GroupFolderPath(root, 0);
+    const auto left = [&] {
+        QStringList present;
+        for (const QString& file : files)
+            if (QFileInfo::exists(temp.file(QStringLiteral("Add_Data/") + file)))
+                present.append(file);
+        return present;
+    };
+
+    RemoveInterruptedWrites(root, QString(), {}, 0, GroupCount(), listed);
+    EXPECT_EQ(left(), (QStringList{"Gro0/■  A", "Gro0/□  A", "Gro0/.k3j9x0a1b2c3a",
+                                   "Gro0/.young0000000", "Gro1/□  B"}));
+    // The older "■  A" holds another text: it is listed under its next number.
+    EXPECT_EQ(ListRecordFilesAtStart(listed), (QStringList{"■  A   1", "□  A"}));
+    EXPECT_EQ(left(), (QStringList{"Gro0/□  A", "Gro0/.young0000000", "Gro1/□  B"}));
+    EXPECT_EQ(temp.read(QStringLiteral("Add_Data/Gro0/■  A   1")), QByteArray("older A"));
+}
+
 TEST(DataFolders, FolderFailureIsReported) {
     TempFolder temp;
     temp.write(QStringLiteral("Add_Data"), "a file where the folder belongs");
