@@ -1,7 +1,5 @@
 #include "addressbook/finding/CheckMarks.h"
 
-#include <cstdio>
-
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -90,9 +88,8 @@ MarkChange CheckMarks::keepNewerOfTwins(const QString& entry, const QString& twi
     // The newer text stays, under the new mark: the entry's file takes the twin's place in one
     // rename, or the older entry's file goes when the twin is the newer one.
     const bool entryNewer = QFileInfo(source).lastModified() > QFileInfo(target).lastModified();
-    const bool done = entryNewer ? std::rename(QFile::encodeName(source).constData(),
-                                               QFile::encodeName(target).constData()) == 0
-                                 : QFile::remove(source);
+    const bool done =
+        entryNewer ? platform::text::RenameReplacing(source, target) : QFile::remove(source);
     return done ? MarkChange::Renamed : MarkChange::Refused;
 }
 

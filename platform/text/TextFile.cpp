@@ -218,6 +218,10 @@ bool IsTemporaryName(const QString& name) {
 
 }  // namespace files
 
+bool RenameReplacing(const QString& source, const QString& target) {
+    return files::NameTemporaryFile(source, target, Naming::Replace) == CreateOutcome::Created;
+}
+
 bool SyncFile(const QString& path) {
     const QFileInfo target = FinalTarget(path);
     return files::SyncPlainFile(target.absoluteFilePath()) &&

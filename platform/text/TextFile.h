@@ -104,6 +104,10 @@ enum class CreateOutcome { Created, NameTaken, Failed };
 [[nodiscard]] CreateOutcome CreateFileAtomically(const QString& path, const QByteArray& bytes,
                                                  Durability durability = Durability::Ordered);
 
+// Gives the file at `source` the name `target` in one step, replacing the file of that name.
+// False, with both files as they were, when it cannot.
+[[nodiscard]] bool RenameReplacing(const QString& source, const QString& target);
+
 // Creates `path` as a new file of this program with `bytes`, never through a link: whatever has
 // the name (a leftover of an earlier run, a planted link) is removed first, and the file is then
 // created exclusively. For fixed-name temporary files that live only within one operation.
