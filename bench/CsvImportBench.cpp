@@ -20,7 +20,6 @@
 #include "platform/system/SystemShell.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
-#include "platform/text/TextLines.h"
 #include "store/DataFolders.h"
 
 namespace {
@@ -74,11 +73,8 @@ struct Fixture {
         const converter::TableText table = converter::SplitTableText(text, u",\t");
         for (qsizetype row = 1; row < table.rows.size(); ++row) {
             qsizetype replaced = 0;
-            const store::Record record = converter::RecordFromCells(table.rows[row], replaced);
-            file.recordBytes.push_back(
-                platform::text::EncodeCp932(
-                    platform::text::JoinLinesCrLf(converter::ImportedRecordLines(record)))
-                    .bytes);
+            store::Record record = converter::RecordFromCells(table.rows[row]);
+            file.recordBytes.push_back(converter::MakeStorable(record, replaced));
         }
         return file;
     }

@@ -59,7 +59,7 @@ bool IsVCardFile(const QString& path) {
 
 }  // namespace
 
-Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
+Record RecordFromCells(const QStringList& cells) {
     Record record;
     for (int field = 0; field < Record::Memo1; ++field)
         record.fields[field] = store::SingleLineText(CrLfBreaks(cells.value(field)));
@@ -69,16 +69,25 @@ Record RecordFromCells(const QStringList& cells, qsizetype& replaced) {
         if (!cells[column].isEmpty()) memo.append(CrLfBreaks(cells[column]));
     }
     record.fields[Record::Memo1] = memo.join(kCrLf);
-    MakeStorable(record, replaced);
     return record;
 }
 
-void MakeStorable(Record& record, qsizetype& replaced) {
+QByteArray MakeStorable(Record& record, qsizetype& replaced) {
+    const auto encodeFile = [&record] {
+        return platform::text::EncodeCp932(
+            platform::text::JoinLinesCrLf(ImportedRecordLines(record)));
+    };
+    // The lines around the fields are ASCII and every field line ends in a line break, so the
+    // file's text holds exactly the fields' unmappable characters: a record without any (nearly
+    // every one) is encoded once, for the check and the file alike.
+    platform::text::Cp932Encoding encoding = encodeFile();
+    if (encoding.unmappable.isEmpty()) return std::move(encoding.bytes);
     for (QString& field : record.fields) {
         QList<platform::text::UnmappableCharacter> unmappable;
         field = platform::text::StorableCp932Text(field, &unmappable);
         replaced += unmappable.size();
     }
+    return encodeFile().bytes;
 }
 
 bool CsvImport::CountStored(StoreResult result, Counters& counters) {
@@ -110,7 +119,8 @@ CsvImport::CsvImport(Form1& form, GroupView& groups, ProgressBar& progress,
       clipboard_(clipboard),
       reading_(reading) {}
 
-StoredRecord CsvImport::StoreImportedRecord(const Record& record, platform::text::BulkWrite& bulk) {
+StoredRecord CsvImport::StoreImportedRecord(const Record& record, const QByteArray& fileBytes,
+                                            platform::text::BulkWrite& bulk) {
     const QString& name = record.fields[Record::Name1];
     const QString cleaned = store::CleanRecordName(name);
     const QString folder = groups_.groupFolder();
@@ -152,7 +162,7 @@ StoredRecord CsvImport::StoreImportedRecord(const Record& record, platform::text
         // the next free number, never over a record.
         // The list holds the folder's files as read and every record staged since.
         const store::CreatedRecordFile created = store::StageNumberedRecordFile(
-            bulk, folder, name, number, ImportedRecordLines(record),
+            bulk, folder, name, number, fileBytes,
             [this](const QString& fileName) { return groups_.hasEntry(fileName); });
         target = created.name;
         written = created.written;
@@ -163,10 +173,8 @@ StoredRecord CsvImport::StoreImportedRecord(const Record& record, platform::text
                 dialogs_.inform(target + QStringLiteral("として登録します"), kConverterCaption);
         }
     } else {
-        const platform::text::WriteOutcome outcome = bulk.replace(
-            platform::system::JoinPath(folder, target),
-            platform::text::EncodeCp932(platform::text::JoinLinesCrLf(ImportedRecordLines(record)))
-                .bytes);
+        const platform::text::WriteOutcome outcome =
+            bulk.replace(platform::system::JoinPath(folder, target), fileBytes);
         written = outcome == platform::text::WriteOutcome::Written;
         linkRefused = outcome == platform::text::WriteOutcome::LinkRefused;
     }
@@ -199,14 +207,15 @@ void CsvImport::handleRow(const TableRow& row, Counters& counters,
         ++counters.tooLong;
         return;
     }
-    const Record record = RecordFromCells(row.cells, counters.replacedCharacters);
+    Record record = RecordFromCells(row.cells);
+    const QByteArray fileBytes = MakeStorable(record, counters.replacedCharacters);
     const QString& name = record.fields[Record::Name1];
     if (store::CleanRecordName(name).isEmpty()) {
         ++counters.failed;
     } else if (IsHeaderName(name)) {
         ++counters.headers;
     } else if (!groupFull(counters)) {
-        CountStored(StoreImportedRecord(record, bulk).result, counters);
+        CountStored(StoreImportedRecord(record, fileBytes, bulk).result, counters);
     }
 }
 
@@ -226,11 +235,11 @@ void CsvImport::handleMappedRow(const HeaderMapping& mapping, const TableRow& ro
         return;
     }
     Record record = RecordFromMappedRow(mapping, row.cells, reading_.field());
-    MakeStorable(record, counters.replacedCharacters);
+    const QByteArray fileBytes = MakeStorable(record, counters.replacedCharacters);
     if (store::CleanRecordName(record.fields[Record::Name1]).isEmpty()) {
         ++counters.failed;
     } else if (!groupFull(counters)) {
-        CountStored(StoreImportedRecord(record, bulk).result, counters);
+        CountStored(StoreImportedRecord(record, fileBytes, bulk).result, counters);
     }
 }
 
@@ -248,13 +257,13 @@ void CsvImport::handleCard(const VCard& card, Counters& counters, platform::text
             ++contact.movedToMemo;
         }
     }
-    MakeStorable(contact.record, counters.replacedCharacters);
+    const QByteArray fileBytes = MakeStorable(contact.record, counters.replacedCharacters);
     if (store::CleanRecordName(contact.record.fields[Record::Name1]).isEmpty()) {
         ++counters.failed;
         return;
     }
     if (groupFull(counters)) return;
-    const StoredRecord stored = StoreImportedRecord(contact.record, bulk);
+    const StoredRecord stored = StoreImportedRecord(contact.record, fileBytes, bulk);
     if (!CountStored(stored.result, counters)) return;
     counters.movedToMemo += contact.movedToMemo;
     if (picture.isNull()) return;

@@ -55,8 +55,9 @@ class CsvImport : public QObject {
     // Stores the record in the chosen group: over an existing record of that name when the
     // user agrees, otherwise under the name or a numbered name beside the existing ones. An
     // answer for all rows holds until the import ends.
-    // The record takes its place when `bulk` commits.
-    StoredRecord StoreImportedRecord(const store::Record& record, platform::text::BulkWrite& bulk);
+    // `fileBytes` are the record's file (MakeStorable); it takes its place when `bulk` commits.
+    StoredRecord StoreImportedRecord(const store::Record& record, const QByteArray& fileBytes,
+                                     platform::text::BulkWrite& bulk);
 
   private:
     struct Counters {
@@ -116,13 +117,13 @@ class CsvImport : public QObject {
     int quietlyNumbered_ = 0;
 };
 
-// The record of one row of cells, with every character that code page 932 cannot hold
-// replaced by "?"; `replaced` counts them.
-store::Record RecordFromCells(const QStringList& cells, qsizetype& replaced);
+// The record of one row of cells, as the cells have it (see MakeStorable).
+store::Record RecordFromCells(const QStringList& cells);
 
 // Replaces every character of the record's fields that code page 932 cannot hold by "?" and
-// counts them in `replaced`.
-void MakeStorable(store::Record& record, qsizetype& replaced);
+// counts them in `replaced`; returns the bytes of the record's file as the import writes it
+// (ImportedRecordLines in code page 932 with CR LF).
+QByteArray MakeStorable(store::Record& record, qsizetype& replaced);
 
 // The lines of a record file written by the import: fields 0 to 11, the header, fields 12 to
 // 20, the lines of memo 1 and "[TextEnd]".

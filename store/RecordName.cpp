@@ -115,10 +115,8 @@ CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView na
 }
 
 CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,
-                                          QStringView name1, int number, const QStringList& lines,
+                                          QStringView name1, int number, const QByteArray& bytes,
                                           const std::function<bool(const QString&)>& inUse) {
-    const QByteArray bytes =
-        platform::text::EncodeCp932(platform::text::JoinLinesCrLf(lines)).bytes;
     const QString name = name1.toString();
     for (;; ++number) {
         CreatedRecordFile created{RecordFileName(true, name, number)};

@@ -67,8 +67,9 @@ CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView na
 // files it staged since), and takes that name (or, when a file the listing did not know has it
 // at the commit, the next free one) when `bulk` commits. The folder is not looked at here: the
 // commit's create never replaces a file, which answers for names the listing does not hold.
+// `bytes` are the file's whole contents.
 CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,
-                                          QStringView name1, int number, const QStringList& lines,
+                                          QStringView name1, int number, const QByteArray& bytes,
                                           const std::function<bool(const QString&)>& inUse);
 
 }  // namespace store

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <vector>
@@ -12,10 +11,13 @@
 #include "addressbook/finding/SearchKeyword.h"
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextLines.h"
@@ -40,10 +42,14 @@ constexpr int kFieldLines[] = {-1, 21, 0,          kAddressLine, 3,  4,  5,  kPh
 
 }  // namespace
 
-ConditionCheck::ConditionCheck(window::Form1& form, platform::dialogs::Dialogs& dialogs,
-                               window::RecordList& list, window::VisibleList& visibleList,
-                               window::RecordEditing& editing, CheckMarks& marks)
-    : form_(form),
+ConditionCheck::ConditionCheck(window::SmallPanels& panels, window::RecordLists& lists,
+                               window::WindowSurfaces& surfaces,
+                               platform::dialogs::Dialogs& dialogs, window::RecordList& list,
+                               window::VisibleList& visibleList, window::RecordEditing& editing,
+                               CheckMarks& marks)
+    : panels_(panels),
+      lists_(lists),
+      surfaces_(surfaces),
       dialogs_(dialogs),
       list_(list),
       visibleList_(visibleList),
@@ -54,7 +60,7 @@ ConditionCheck::ConditionCheck(window::Form1& form, platform::dialogs::Dialogs& 
 }
 
 void ConditionCheck::buildPanel() {
-    QWidget* panel = form_.PictureGSubMenu(kConditionPanel);
+    QWidget* panel = panels_.PictureGSubMenu(kConditionPanel);
     auto* keywordLabel = new QLabel(QStringLiteral("条件キーワード"), panel);
     keywordLabel->setGeometry(TwipsRect(120, 1440, 3000, 270));
     TextSearchCheck = new QLineEdit(panel);
@@ -70,7 +76,7 @@ void ConditionCheck::buildPanel() {
     explanation->setWordWrap(true);
     explanation->setGeometry(TwipsRect(120, 2700, 3000, 1200));
     // The field box and its label, made with the panel, take their places in it.
-    form_.ComboSearchCheck->setGeometry(TwipsRect(120, 1000, 3000, 330));
+    panels_.conditionFieldBox().setGeometry(TwipsRect(120, 1000, 3000, 330));
 }
 
 QString ConditionCheck::ConditionFieldLine(QStringView recordText, int position) {
@@ -104,22 +110,23 @@ QString ConditionCheck::ConditionFieldLine(QStringView recordText, int position)
 }
 
 void ConditionCheck::RunConditionCheck() {
-    if (form_.FileG->count() == 0) {
+    window::FileListBox& records = lists_.recordListBox();
+    if (records.count() == 0) {
         dialogs_.inform(QStringLiteral("このグループには登録がありません"), kTitle);
         return;
     }
     TextSearchCheck->setText(SearchKeyword::WithHalfWidthSpaces(TextSearchCheck->text()));
     const SearchKeyword keyword(TextSearchCheck->text());
-    const int position = form_.ComboSearchCheck->currentIndex();
+    const int position = panels_.conditionFieldBox().currentIndex();
 
     QStringList refused;
     {
-        const window::BusyPointer busy(form_);
+        const window::BusyPointer busy(surfaces_.windowSurface());
         // Renaming may change the file of the record on screen: the emptied editor belongs to
         // no file, so that typing into it stores nothing under an old name.
         editing_.setCurrentRecordPath(QString());
         editing_.ClearRecord();
-        const QStringList entries = visibleList_.entries().mid(0, form_.FileG->count());
+        const QStringList entries = visibleList_.entries().mid(0, records.count());
         const platform::system::FolderReader folder(visibleList_.folder());
         for (const QString& entry : entries) {
             recordText_.truncate(0);
@@ -132,10 +139,10 @@ void ConditionCheck::RunConditionCheck() {
             if (marks_.SetCheckMark(mark, entry) == MarkChange::Refused) refused.append(entry);
         }
         // The renames are made lasting once, not one by one.
-        platform::text::SyncFileSystemOf(form_.FileG->path());
+        platform::text::SyncFileSystemOf(records.path());
         list_.RefreshRecordCount();
         visibleList_.SortAgainIfShown();
-        form_.PictureGSubMenu(kConditionPanel)->hide();
+        panels_.PictureGSubMenu(kConditionPanel)->hide();
     }
     if (!refused.isEmpty()) marks_.ReportRefusedRenames(refused);
 }

@@ -15,10 +15,12 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class Form1;
 class RecordEditing;
 class RecordList;
+class RecordLists;
+class SmallPanels;
 class VisibleList;
+class WindowSurfaces;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -31,7 +33,8 @@ class CheckMarks;
 class ConditionCheck : public QObject {
     Q_OBJECT
   public:
-    ConditionCheck(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+    ConditionCheck(window::SmallPanels& panels, window::RecordLists& lists,
+                   window::WindowSurfaces& surfaces, platform::dialogs::Dialogs& dialogs,
                    window::RecordList& list, window::VisibleList& visibleList,
                    window::RecordEditing& editing, CheckMarks& marks);
 
@@ -49,7 +52,9 @@ class ConditionCheck : public QObject {
   private:
     void buildPanel();
 
-    window::Form1& form_;
+    window::SmallPanels& panels_;
+    window::RecordLists& lists_;
+    window::WindowSurfaces& surfaces_;
     platform::dialogs::Dialogs& dialogs_;
     window::RecordList& list_;
     window::VisibleList& visibleList_;

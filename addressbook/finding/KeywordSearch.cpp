@@ -1,8 +1,6 @@
 #include "addressbook/finding/KeywordSearch.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -11,8 +9,10 @@
 
 #include "addressbook/finding/SearchKeyword.h"
 #include "addressbook/window/BusyPointer.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/GroupBox.h"
+#include "addressbook/window/SearchRow.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/dialogs/Dialogs.h"
 
 namespace addressbook::finding {
@@ -22,40 +22,46 @@ const QString kTitle = QStringLiteral("検索");
 
 }  // namespace
 
-KeywordSearch::KeywordSearch(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+KeywordSearch::KeywordSearch(window::SearchRow& searchRow, window::GroupBox& groups,
+                             window::WindowSurfaces& surfaces, platform::dialogs::Dialogs& dialogs,
                              window::VisibleList& visibleList)
-    : form_(form), dialogs_(dialogs), visibleList_(visibleList) {
-    connect(form_.TextKensaku, &QLineEdit::returnPressed, this, &KeywordSearch::FindNextFromBox);
-    form_.TextKensaku->installEventFilter(this);
+    : searchRow_(searchRow),
+      groups_(groups),
+      surfaces_(surfaces),
+      dialogs_(dialogs),
+      visibleList_(visibleList) {
+    QLineEdit& box = searchRow_.searchBox();
+    connect(&box, &QLineEdit::returnPressed, this, &KeywordSearch::FindNextFromBox);
+    box.installEventFilter(this);
 }
 
 bool KeywordSearch::eventFilter(QObject* watched, QEvent* event) {
     // The whole text is selected when the box gets the focus, also by a click, which would
     // otherwise place the cursor after the selection is made.
-    if (watched == form_.TextKensaku && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, form_.TextKensaku, &QLineEdit::selectAll);
+    QLineEdit& box = searchRow_.searchBox();
+    if (watched == &box && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, &box, &QLineEdit::selectAll);
     return QObject::eventFilter(watched, event);
 }
 
 void KeywordSearch::FindNextFromBox() {
     FindNextRecord();
-    form_.TextKensaku->setFocus();
+    searchRow_.searchBox().setFocus();
 }
 
 void KeywordSearch::FindNextRecord() {
-    QLineEdit& box = *form_.TextKensaku;
+    QLineEdit& box = searchRow_.searchBox();
     if (box.text().isEmpty()) return;
     box.setText(SearchKeyword::WithHalfWidthSpaces(box.text()));
     const SearchKeyword keyword(box.text());
-    const bool allGroups = form_.CheckAllGro->isChecked();
-    QComboBox& groups = *form_.ComboG;
-    const int groupCount = groups.count();
+    const bool allGroups = searchRow_.allGroupsChosen();
+    const int groupCount = groups_.groupCount();
 
-    const int startGroup = groups.currentIndex();
+    const int startGroup = groups_.currentGroup();
     const int startPosition = qMax(0, visibleList_.selectedIndex());
     std::optional<int> found;
     {
-        const window::BusyPointer busy(form_);
+        const window::BusyPointer busy(surfaces_.windowSurface());
         int position = startPosition;
         bool hasPosition = true;
         // Group moves of this run: every group is entered once at most, so that the run ends
@@ -72,8 +78,8 @@ void KeywordSearch::FindNextRecord() {
                 if (allGroups) {
                     do {
                         if (++moves > groupCount) break;
-                        groups.setCurrentIndex((groups.currentIndex() + 1) % groupCount);
-                    } while (visibleList_.count() == 0 && groups.currentIndex() != startGroup);
+                        groups_.showGroup((groups_.currentGroup() + 1) % groupCount);
+                    } while (visibleList_.count() == 0 && groups_.currentGroup() != startGroup);
                     examined = 0;
                     folder.emplace(visibleList_.folder());
                 } else {
@@ -85,7 +91,7 @@ void KeywordSearch::FindNextRecord() {
                 dialogs_.inform(QStringLiteral("このグループには登録がありません"), kTitle);
                 return;
             }
-            if ((groups.currentIndex() == startGroup && position == startPosition) ||
+            if ((groups_.currentGroup() == startGroup && position == startPosition) ||
                 moves > groupCount || visibleList_.count() == 0 ||
                 examined > visibleList_.count()) {
                 break;

@@ -9,8 +9,10 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class Form1;
+class GroupBox;
+class SearchRow;
 class VisibleList;
+class WindowSurfaces;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -20,7 +22,8 @@ namespace addressbook::finding {
 class KeywordSearch : public QObject {
     Q_OBJECT
   public:
-    KeywordSearch(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+    KeywordSearch(window::SearchRow& searchRow, window::GroupBox& groups,
+                  window::WindowSurfaces& surfaces, platform::dialogs::Dialogs& dialogs,
                   window::VisibleList& visibleList);
 
     void FindNextRecord();
@@ -32,7 +35,9 @@ class KeywordSearch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    window::Form1& form_;
+    window::SearchRow& searchRow_;
+    window::GroupBox& groups_;
+    window::WindowSurfaces& surfaces_;
     platform::dialogs::Dialogs& dialogs_;
     window::VisibleList& visibleList_;
     RecordTextReader reader_;

@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/GroupBox.h"
+#include "addressbook/window/RecordLists.h"
 #include "addressbook/window/VisibleList.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Numbers.h"
@@ -22,13 +23,17 @@ const QString kTitle = QStringLiteral("履歴");
 
 }  // namespace
 
-RecordHistory::RecordHistory(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+RecordHistory::RecordHistory(QComboBox& historyBox, window::GroupBox& groups,
+                             window::RecordLists& lists, platform::dialogs::Dialogs& dialogs,
                              window::VisibleList& visibleList)
-    : form_(form), dialogs_(dialogs), visibleList_(visibleList) {
-    connect(form_.ComboRireki, &QComboBox::currentIndexChanged, this,
-            &RecordHistory::OpenOnSelectionChange);
-    connect(form_.ComboRireki, &QComboBox::activated, this, &RecordHistory::OpenOnActivation);
-    form_.ComboRireki->installEventFilter(this);
+    : box_(historyBox),
+      groups_(groups),
+      lists_(lists),
+      dialogs_(dialogs),
+      visibleList_(visibleList) {
+    connect(&box_, &QComboBox::currentIndexChanged, this, &RecordHistory::OpenOnSelectionChange);
+    connect(&box_, &QComboBox::activated, this, &RecordHistory::OpenOnActivation);
+    box_.installEventFilter(this);
 }
 
 bool RecordHistory::eventFilter(QObject* watched, QEvent* event) {
@@ -58,25 +63,24 @@ void RecordHistory::OpenOnActivation() {
 
 QString RecordHistory::HistoryEntry(const QString& fileName, int group) const {
     return store::RecordNameOfFile(fileName) + kSeparator + QString::number(group) + u':' +
-           form_.ComboG->itemText(group) + u']';
+           groups_.groupName(group) + u']';
 }
 
 void RecordHistory::UpdateHistory(const QString& fileName, int group, bool removeOnly) {
     const QString entry = HistoryEntry(fileName, group);
-    QComboBox& box = *form_.ComboRireki;
     // The box changes under the record already shown: nothing is opened again.
-    const QSignalBlocker quiet(box);
-    for (int index = box.findText(entry, Qt::MatchExactly); index >= 0;
-         index = box.findText(entry, Qt::MatchExactly))
-        box.removeItem(index);
+    const QSignalBlocker quiet(box_);
+    for (int index = box_.findText(entry, Qt::MatchExactly); index >= 0;
+         index = box_.findText(entry, Qt::MatchExactly))
+        box_.removeItem(index);
     if (removeOnly) return;
-    box.insertItem(0, entry);
-    box.setCurrentIndex(0);
+    box_.insertItem(0, entry);
+    box_.setCurrentIndex(0);
 }
 
 void RecordHistory::OpenHistoryEntry() {
-    const QString entry = form_.ComboRireki->currentText();
-    if (form_.ComboRireki->currentIndex() < 0) return;
+    const QString entry = box_.currentText();
+    if (box_.currentIndex() < 0) return;
     const qsizetype separator = entry.indexOf(kSeparator);
     const qsizetype groupStart = separator + kSeparator.size();
     const qsizetype colon = separator < 0 ? -1 : entry.indexOf(u':', groupStart);
@@ -84,25 +88,25 @@ void RecordHistory::OpenHistoryEntry() {
                                     : platform::text::LeadingInteger(QStringView(entry).mid(
                                           groupStart, colon < 0 ? -1 : colon - groupStart));
     // An entry from a companion program may name no group at all.
-    if (group < 0 || group >= form_.ComboG->count()) {
+    if (group < 0 || group >= groups_.groupCount()) {
         dialogs_.inform(
             QStringLiteral("履歴のグループが見つかりませんでした") + QStringLiteral("\r\n") + entry,
             kTitle);
         return;
     }
-    form_.ComboG->setCurrentIndex(group);
+    groups_.showGroup(group);
 
     const QString name = entry.left(separator);
     QString fileName = store::kCheckedMark + QStringLiteral("  ") + name;
-    if (!QFileInfo(form_.FileG->filePath(fileName)).isFile())
+    if (!QFileInfo(visibleList_.filePath(fileName)).isFile())
         fileName = store::kUncheckedMark + QStringLiteral("  ") + name;
-    if (!QFileInfo(form_.FileG->filePath(fileName)).isFile()) {
+    if (!QFileInfo(visibleList_.filePath(fileName)).isFile()) {
         dialogs_.inform(QStringLiteral("ファイルが見つかりませんでした\r\n"
                                        "変更、削除、移動されている可能性があります"),
                         kTitle);
         return;
     }
-    const int positions = qMin(visibleList_.count(), form_.FileG->count());
+    const int positions = qMin(visibleList_.count(), lists_.recordListBox().count());
     for (int index = 0; index < positions; ++index) {
         if (visibleList_.entry(index) != fileName) continue;
         visibleList_.selectAfresh(index);

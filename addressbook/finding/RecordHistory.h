@@ -3,12 +3,15 @@
 #include <QObject>
 #include <QString>
 
+class QComboBox;
+
 namespace platform::dialogs {
 class Dialogs;
 }
 
 namespace addressbook::window {
-class Form1;
+class GroupBox;
+class RecordLists;
 class VisibleList;
 }  // namespace addressbook::window
 
@@ -20,8 +23,8 @@ namespace addressbook::finding {
 class RecordHistory : public QObject {
     Q_OBJECT
   public:
-    RecordHistory(window::Form1& form, platform::dialogs::Dialogs& dialogs,
-                  window::VisibleList& visibleList);
+    RecordHistory(QComboBox& historyBox, window::GroupBox& groups, window::RecordLists& lists,
+                  platform::dialogs::Dialogs& dialogs, window::VisibleList& visibleList);
 
     // The entry of a record file of a group: the name without the mark, "   [", the group
     // number, ":", the group's name in the group box and "]".
@@ -40,7 +43,9 @@ class RecordHistory : public QObject {
     void OpenOnSelectionChange();
     void OpenOnActivation();
 
-    window::Form1& form_;
+    QComboBox& box_;
+    window::GroupBox& groups_;
+    window::RecordLists& lists_;
     platform::dialogs::Dialogs& dialogs_;
     window::VisibleList& visibleList_;
     // A user's choice of another entry changes the selection and then activates it: the

@@ -112,8 +112,8 @@ void RecordSorter::buildPanel() {
     QWidget* strip = form_.PictureGSubMenu(window::design::panel::kCountStrip);
     LabelNarabi = new QLabel(strip);
     LabelNarabi->setObjectName(QStringLiteral("LabelNarabi"));
-    LabelNarabi->setGeometry(form_.LabelInfo->geometry());
-    LabelNarabi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The strip's second line, below the counts line.
+    LabelNarabi->setGeometry(form_.LabelInfo->geometry().translated(0, form_.LabelInfo->height()));
     LabelNarabi->hide();
 }
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "addressbook/window/FailedEntries.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "store/RecordName.h"
 

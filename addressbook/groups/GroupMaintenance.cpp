@@ -14,10 +14,11 @@ namespace button = window::design::button;
 
 GroupMaintenance::GroupMaintenance(window::AddressBook& book)
     : book_(book),
-      rename_(book.form(), book.context().dialogs),
+      rename_(book.groupBox(), book.smallPanels(), book.context().dialogs),
       copy_(book.form(), book.context()),
       delete_(book.form(), book.context(), book.recordList(), book.visibleList()),
-      titles_(book.form(), book.context(), book.visibleList(), book.editing()) {
+      titles_(book.smallPanels(), book.titleBoxes(), book.lists(), book.context(),
+              book.visibleList(), book.editing()) {
     window::Form1& form = book_.form();
     // The sort entry opens what the sort button opens.
     connect(form.mGroA[1], &QAction::triggered, this,

@@ -1,13 +1,14 @@
 #include "addressbook/groups/GroupRename.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "addressbook/groups/PanelParts.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/GroupBox.h"
+#include "addressbook/window/SmallPanels.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Cp932.h"
 #include "platform/widgets/Twips.h"
@@ -17,9 +18,10 @@ namespace addressbook::groups {
 
 using platform::widgets::TwipsRect;
 
-GroupRename::GroupRename(window::Form1& form, platform::dialogs::Dialogs& dialogs)
-    : form_(form), dialogs_(dialogs) {
-    QWidget* panel = form_.PictureGSubMenu(window::design::panel::kGroupRename);
+GroupRename::GroupRename(window::GroupBox& groups, window::SmallPanels& panels,
+                         platform::dialogs::Dialogs& dialogs)
+    : groups_(groups), panels_(panels), dialogs_(dialogs) {
+    QWidget* panel = panels_.PictureGSubMenu(window::design::panel::kGroupRename);
     AddCaption(panel, kPanelLeft, 840, kPanelInnerWidth, QStringLiteral("現在のグループ名称"));
     LabelGName = new QLabel(panel);
     LabelGName->setObjectName(QStringLiteral("LabelGName"));
@@ -35,11 +37,11 @@ GroupRename::GroupRename(window::Form1& form, platform::dialogs::Dialogs& dialog
 }
 
 void GroupRename::OpenRenamePanel() {
-    const QString name = form_.ComboG->currentText();
+    const QString name = groups_.groupName(groups_.currentGroup());
     LabelGName->setText(name);
     TextGName->setText(name);
     TextGName->selectAll();
-    ShowPanel(form_.PictureGSubMenu(window::design::panel::kGroupRename));
+    ShowPanel(panels_.PictureGSubMenu(window::design::panel::kGroupRename));
     TextGName->setFocus();
 }
 
@@ -62,19 +64,9 @@ void GroupRename::RenameGroup() {
         TextGName->setFocus();
         return;
     }
-    QComboBox& groups = *form_.ComboG;
-    const int position = groups.currentIndex();
-    if (position >= 0) {
-        {
-            // The entry is replaced in place; only the final selection shows the group.
-            const QSignalBlocker quiet(groups);
-            groups.removeItem(position);
-            groups.insertItem(position, name);
-            groups.setCurrentIndex(-1);
-        }
-        groups.setCurrentIndex(position);
-    }
-    form_.PictureGSubMenu(window::design::panel::kGroupRename)->hide();
+    const int position = groups_.currentGroup();
+    if (position >= 0) groups_.renameGroup(position, name);
+    panels_.PictureGSubMenu(window::design::panel::kGroupRename)->hide();
 }
 
 }  // namespace addressbook::groups

@@ -10,8 +10,9 @@ namespace platform::dialogs {
 class Dialogs;
 }
 namespace addressbook::window {
-class Form1;
-}
+class GroupBox;
+class SmallPanels;
+}  // namespace addressbook::window
 
 namespace addressbook::groups {
 
@@ -22,7 +23,8 @@ namespace addressbook::groups {
 class GroupRename : public QObject {
     Q_OBJECT
   public:
-    GroupRename(window::Form1& form, platform::dialogs::Dialogs& dialogs);
+    GroupRename(window::GroupBox& groups, window::SmallPanels& panels,
+                platform::dialogs::Dialogs& dialogs);
 
     // Shows the panel with the current name in both boxes, the new name selected.
     void OpenRenamePanel();
@@ -33,7 +35,8 @@ class GroupRename : public QObject {
     QPushButton* CommandGName = nullptr;
 
   private:
-    window::Form1& form_;
+    window::GroupBox& groups_;
+    window::SmallPanels& panels_;
     platform::dialogs::Dialogs& dialogs_;
 };
 

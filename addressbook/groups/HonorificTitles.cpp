@@ -10,9 +10,13 @@
 #include "addressbook/groups/PanelParts.h"
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/RecordEditing.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/SmallPanels.h"
+#include "addressbook/window/TitleBoxes.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
@@ -36,10 +40,16 @@ void ChangeListKeepingText(QComboBox& box, Change change) {
 
 }  // namespace
 
-HonorificTitles::HonorificTitles(window::Form1& form, const window::AppContext& context,
+HonorificTitles::HonorificTitles(window::SmallPanels& panels, window::TitleBoxes& titleBoxes,
+                                 window::RecordLists& lists, const window::AppContext& context,
                                  window::VisibleList& visibleList, window::RecordEditing& editing)
-    : form_(form), context_(context), visibleList_(visibleList), editing_(editing) {
-    QWidget* panel = form_.PictureGSubMenu(kTitlesPanel);
+    : panels_(panels),
+      titleBoxes_(titleBoxes),
+      lists_(lists),
+      context_(context),
+      visibleList_(visibleList),
+      editing_(editing) {
+    QWidget* panel = panels_.PictureGSubMenu(kTitlesPanel);
     OptionKEISYOUop[0] = AddOption(panel, QStringLiteral("OptionKEISYOUop(0)"), 840,
                                    QStringLiteral("■（チェックON）のみ一括変更"));
     OptionKEISYOUop[1] = AddOption(panel, QStringLiteral("OptionKEISYOUop(1)"), 1200,
@@ -80,12 +90,12 @@ QPushButton* HonorificTitles::CommandKEISYOUop(int index) const {
     }
 }
 
-void HonorificTitles::OpenTitlesPanel() { ShowPanel(form_.PictureGSubMenu(kTitlesPanel)); }
+void HonorificTitles::OpenTitlesPanel() { ShowPanel(panels_.PictureGSubMenu(kTitlesPanel)); }
 
-void HonorificTitles::hidePanel() { form_.PictureGSubMenu(kTitlesPanel)->hide(); }
+void HonorificTitles::hidePanel() { panels_.PictureGSubMenu(kTitlesPanel)->hide(); }
 
 std::optional<int> HonorificTitles::listedPosition() const {
-    const QComboBox& list = *form_.ComboKEISYOU(0);
+    const QComboBox& list = *titleBoxes_.ComboKEISYOU(0);
     for (int position = list.count() - 1; position >= 0; --position)
         if (list.itemText(position) == TextKEISYOUop->text()) return position;
     return std::nullopt;
@@ -103,7 +113,7 @@ void HonorificTitles::AddTitle() {
         return;
     }
     for (int box = 0; box < 2; ++box)
-        ChangeListKeepingText(*form_.ComboKEISYOU(box),
+        ChangeListKeepingText(*titleBoxes_.ComboKEISYOU(box),
                               [&title](QComboBox& list) { list.addItem(title); });
     context_.dialogs.inform(title + QStringLiteral(" を登録しました"), window::kMainCaption);
 }
@@ -121,7 +131,7 @@ void HonorificTitles::RemoveTitle() {
         return;
     }
     for (int box = 0; box < 2; ++box)
-        ChangeListKeepingText(*form_.ComboKEISYOU(box),
+        ChangeListKeepingText(*titleBoxes_.ComboKEISYOU(box),
                               [&position](QComboBox& list) { list.removeItem(*position); });
     context_.dialogs.inform(title + QStringLiteral(" を削除しました"), window::kMainCaption);
 }
@@ -143,7 +153,7 @@ void HonorificTitles::ChangeTitles(int k) {
             QStringLiteral("このグループの氏名%1の敬称の一括変更を実行しますか?").arg(k)))
         return;
 
-    window::FileListBox& list = *form_.FileG;
+    window::FileListBox& list = lists_.recordListBox();
     // The changed records take their places together, after their bytes are on the disk.
     platform::text::BulkWrite bulk(platform::text::WritePolicy::InsideFolder(context_.dataRoot));
     editing_.setBulkWrite(&bulk);
@@ -155,7 +165,7 @@ void HonorificTitles::ChangeTitles(int k) {
         [&](int, const QString& entry) {
             // An entry whose file has gone loads nothing: the record on screen is another.
             if (editing_.currentRecordPath() != list.filePath(entry)) return;
-            QComboBox& box = *form_.ComboKEISYOU(k - 1);
+            QComboBox& box = *titleBoxes_.ComboKEISYOU(k - 1);
             const bool changes = box.currentText() != title;
             box.setEditText(title);
             // With auto-save the change itself has stored the record; a second write would

@@ -11,8 +11,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace addressbook::window {
-class Form1;
 class RecordEditing;
+class RecordLists;
+class SmallPanels;
+class TitleBoxes;
 class VisibleList;
 struct AppContext;
 }  // namespace addressbook::window
@@ -25,7 +27,8 @@ namespace addressbook::groups {
 class HonorificTitles : public QObject {
     Q_OBJECT
   public:
-    HonorificTitles(window::Form1& form, const window::AppContext& context,
+    HonorificTitles(window::SmallPanels& panels, window::TitleBoxes& titleBoxes,
+                    window::RecordLists& lists, const window::AppContext& context,
                     window::VisibleList& visibleList, window::RecordEditing& editing);
 
     void OpenTitlesPanel();
@@ -44,7 +47,9 @@ class HonorificTitles : public QObject {
     std::optional<int> listedPosition() const;
     void hidePanel();
 
-    window::Form1& form_;
+    window::SmallPanels& panels_;
+    window::TitleBoxes& titleBoxes_;
+    window::RecordLists& lists_;
     const window::AppContext& context_;
     window::VisibleList& visibleList_;
     window::RecordEditing& editing_;

@@ -11,8 +11,9 @@
 
 #include "addressbook/printing/SheetDiagram.h"
 #include "addressbook/printing/ShortcutHelper.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/PictureButton.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/system/JapaneseFonts.h"
 #include "platform/text/Numbers.h"
 #include "platform/widgets/Twips.h"
@@ -49,29 +50,29 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, bool
 
 }  // namespace
 
-SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
+SettingsPage::SettingsPage(window::WindowSurfaces& surfaces, SettingsHost& host,
                            platform::dialogs::Dialogs& dialogs,
                            platform::system::SystemShell& shell)
     : host_(host), dialogs_(dialogs), shell_(shell) {
-    form.addPage(this, QStringLiteral("PictureLPO"));
+    surfaces.addPage(this, QStringLiteral("PictureLPO"));
     setAutoFillBackground(true);
     QPalette pagePalette = palette();
     pagePalette.setColor(QPalette::Window, kPageColour);
     setPalette(pagePalette);
     resize(kTitleBar.width(), kInnerPanel.bottom() + 1);
 
-    LabelVVer2 = form.createTitleBar(window::design::titleBar::kSettingsPage, this, kTitleBar,
-                                     QStringLiteral("設定"), kTitleColour);
+    LabelVVer2 = surfaces.createTitleBar(window::design::titleBar::kSettingsPage, this, kTitleBar,
+                                         QStringLiteral("設定"), kTitleColour);
     LabelVVer2->setAlignment(Qt::AlignCenter);
 
-    window::PictureButton* converter = form.createCommandButton(
+    window::PictureButton* converter = surfaces.createCommandButton(
         window::design::button::kConverter, this, kConverterButton,
         QStringLiteral("アドレスデータをインポート、エクスポートします"),
         QStringLiteral("document-send-symbolic"), QStringLiteral("データ変換"));
     converter->setCaptionColour(Qt::white);
-    backButton_ = form.createCommandButton(window::design::button::kSettingsBack, this, kBackButton,
-                                           QStringLiteral("戻る"), QStringLiteral("go-previous"),
-                                           QStringLiteral("戻る"));
+    backButton_ = surfaces.createCommandButton(
+        window::design::button::kSettingsBack, this, kBackButton, QStringLiteral("戻る"),
+        QStringLiteral("go-previous"), QStringLiteral("戻る"));
     backButton_->setCaptionColour(Qt::white);
 
     PictureLPO2 = new QWidget(this);
@@ -160,7 +161,7 @@ SettingsPage::SettingsPage(window::Form1& form, SettingsHost& host,
     connect(CheckAutoSave, &QCheckBox::toggled, this, &SettingsPage::ShowAutoSaveNotice);
     connect(CheckSC[0], &QPushButton::toggled, this, &SettingsPage::ToggleDesktopShortcut);
 
-    form.createHighlightShape(window::design::shape::kSettingsPage, this);
+    surfaces.createHighlightShape(window::design::shape::kSettingsPage, this);
 }
 
 PrintSettings SettingsPage::printSettings() const {

@@ -17,8 +17,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace addressbook::window {
-class Form1;
 class PictureButton;
+class WindowSurfaces;
 }  // namespace addressbook::window
 
 namespace addressbook::printing {
@@ -29,14 +29,15 @@ class SheetDiagram;
 // PictureLPO2, which holds the label-sheet geometry, the printing font and size, the item
 // printed on labels, the data-print switches and margins, the auto-save switch, the memo layout
 // and the desktop-shortcut toggle. Printing reads the controls when it runs, so there is no
-// apply step. The page is built on the main form, which owns it; its two buttons, the converter
-// `CommandOp(3)` and back `CommandOp(4)`, are in the form's command-button array.
+// apply step. The page is built on the main window's surfaces, which own it; its two buttons,
+// the converter `CommandOp(3)` and back `CommandOp(4)`, are in the window's command-button
+// array.
 class SettingsPage : public QWidget {
     Q_OBJECT
 
   public:
-    SettingsPage(window::Form1& form, SettingsHost& host, platform::dialogs::Dialogs& dialogs,
-                 platform::system::SystemShell& shell);
+    SettingsPage(window::WindowSurfaces& surfaces, SettingsHost& host,
+                 platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell);
 
     // Title bar across the top of the page.
     QLabel* LabelVVer2;

@@ -6,7 +6,7 @@ AddressBook::AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::
                          const QStringList& arguments, const QString& lockFilePath)
     : context_{dialogs, shell, arguments, lockFilePath, {}, {}, {}},
       list_(form_, context_),
-      visibleList_(form_),
+      visibleList_(form_, form_),
       editing_(form_, context_, list_, visibleList_),
       selection_(form_, context_, list_, editing_),
       groupNames_(form_, context_, selection_),

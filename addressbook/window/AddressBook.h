@@ -34,6 +34,13 @@ class AddressBook {
     WindowSurfaces& surfaces() { return form_; }
     RecordIntake& intake() { return intake_; }
     RecordPictureFrame& pictureFrame() { return form_; }
+    TitleBoxes& titleBoxes() { return form_; }
+    GroupBox& groupBox() { return form_; }
+    SearchRow& searchRow() { return form_; }
+    RecordLists& lists() { return form_; }
+    SmallPanels& smallPanels() { return form_; }
+    // The history box `ComboRireki`, whose entries and choices the history keeps.
+    QComboBox& historyComboBox() { return *form_.ComboRireki; }
     // The records the print page chose for the print jobs and companion programs.
     PrintSelection& printSelection() { return printSelection_; }
     RecordList& recordList() { return list_; }

@@ -55,7 +55,9 @@ constexpr int kWideFieldWidth = kSheetWidth - kFieldLeft - 120;
 
 // Small panels over the record list.
 constexpr int kListLeft = 120, kListTop = 1980, kListWidth = 3360;
-constexpr int kCountStripHeight = 330;
+// The count strip holds two lines: the counts line and, below it, the sort's label.
+constexpr int kCountLineHeight = 270;
+constexpr int kCountStripHeight = 2 * kCountLineHeight + 60;
 constexpr int kCountStripTop = kInnerHeightTwips - kCountStripHeight - 60;
 constexpr int kPanelWidth = 3240, kPanelHeight = 4200;
 
@@ -220,6 +222,27 @@ void Form1::setTitleText(int index, const QString& text) {
     titleBoxes_.at(index)->setEditText(text);
 }
 
+int Form1::groupCount() const { return ComboG->count(); }
+
+int Form1::currentGroup() const { return ComboG->currentIndex(); }
+
+QString Form1::groupName(int group) const { return ComboG->itemText(group); }
+
+void Form1::showGroup(int group) { ComboG->setCurrentIndex(group); }
+
+void Form1::renameGroup(int group, const QString& name) {
+    {
+        // The entry is replaced in place; only the final choice shows the group.
+        const QSignalBlocker quiet(ComboG);
+        ComboG->removeItem(group);
+        ComboG->insertItem(group, name);
+        ComboG->setCurrentIndex(-1);
+    }
+    ComboG->setCurrentIndex(group);
+}
+
+bool Form1::allGroupsChosen() const { return CheckAllGro->isChecked(); }
+
 int Form1::historyCount() const { return ComboRireki->count(); }
 
 QString Form1::historyEntry(int index) const { return ComboRireki->itemText(index); }
@@ -247,8 +270,6 @@ QString Form1::keyMessageLabel() const { return LabelSEND->text(); }
 void Form1::setKeyMessageLabel(const QString& text) { LabelSEND->setText(text); }
 
 QRect Form1::toolbarBand() const { return QRect(0, 0, width(), Label2->y()); }
-
-bool Form1::sortedListShown() const { return !ListNarabi->isHidden(); }
 
 void Form1::addPage(QWidget* page, const QString& name) {
     page->setParent(this);
@@ -327,7 +348,8 @@ void Form1::createGroupColumn() {
     strip->setGeometry(TwipsRect(kListLeft, kCountStripTop, kListWidth, kCountStripHeight));
     Paint(strip, kStripColour);
     panels_[0] = strip;
-    LabelInfo = createLabel(strip, TwipsRect(60, 30, kListWidth - 120, 270), QString());
+    LabelInfo =
+        createLabel(strip, TwipsRect(60, 30, kListWidth - 120, kCountLineHeight), QString());
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
 }
 

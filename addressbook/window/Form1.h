@@ -6,10 +6,15 @@
 #include <map>
 
 #include "addressbook/window/FormDesign.h"
+#include "addressbook/window/GroupBox.h"
 #include "addressbook/window/HistoryBox.h"
 #include "addressbook/window/PrintJobs.h"
+#include "addressbook/window/RecordLists.h"
 #include "addressbook/window/RecordOnScreen.h"
 #include "addressbook/window/RecordPictureFrame.h"
+#include "addressbook/window/SearchRow.h"
+#include "addressbook/window/SmallPanels.h"
+#include "addressbook/window/TitleBoxes.h"
 #include "addressbook/window/WindowFront.h"
 #include "addressbook/window/WindowSurfaces.h"
 
@@ -32,10 +37,16 @@ class PictureButton;
 // The main window of the address book. It creates and owns every control of its design under
 // the design's names and in the design's places; the behaviour of the window lives in the
 // classes that receive the form and connect to its controls. The subsystems see it only through
-// its small faces: the record on screen, the history box, the window's front and its surfaces.
+// its small faces: the record on screen and its title boxes, the history box, the group box, the
+// search row, the lists, the small panels, the window's front and its surfaces.
 class Form1 : public QWidget,
               public RecordOnScreen,
+              public TitleBoxes,
               public HistoryBox,
+              public GroupBox,
+              public SearchRow,
+              public RecordLists,
+              public SmallPanels,
               public WindowFront,
               public WindowSurfaces,
               public RecordPictureFrame {
@@ -85,7 +96,7 @@ class Form1 : public QWidget,
     const std::map<int, QLabel*>& fieldLabels() const { return labels_; }
 
     // `ComboKEISYOU(0)` after name 1 and `ComboKEISYOU(1)` after name 2.
-    QComboBox* ComboKEISYOU(int index) const { return titleBoxes_.at(index); }
+    QComboBox* ComboKEISYOU(int index) const override { return titleBoxes_.at(index); }
     QString titleText(int index) const override;
     void setTitleText(int index, const QString& text) override;
 
@@ -93,8 +104,10 @@ class Form1 : public QWidget,
     // panels of bulk copy, bulk delete, group name, sort, honorifics and condition check
     // (design::panel). Each comes with its title and close button; the subsystem that owns a
     // panel adds its controls onto it.
-    QWidget* PictureGSubMenu(int index) const { return panels_.at(index); }
+    QWidget* PictureGSubMenu(int index) const override { return panels_.at(index); }
     static constexpr int kSmallPanelCount = design::panel::kCount;
+    QComboBox& sortFieldBox() const override { return *ComboNarabi; }
+    QComboBox& conditionFieldBox() const override { return *ComboSearchCheck; }
 
     // A page drawn over the whole window (the settings page, the print page): the subsystem
     // that owns it builds it on the form, and the form keeps it hidden until it is shown.
@@ -104,6 +117,19 @@ class Form1 : public QWidget,
     QWidget& windowSurface() override { return *this; }
     QRect toolbarBand() const override;
     QWidget& recordSheet() override { return *Picture1; }
+
+    int groupCount() const override;
+    int currentGroup() const override;
+    QString groupName(int group) const override;
+    void showGroup(int group) override;
+    void renameGroup(int group, const QString& name) override;
+
+    QLineEdit& searchBox() const override { return *TextKensaku; }
+    bool allGroupsChosen() const override;
+
+    FileListBox& recordListBox() const override { return *FileG; }
+    QListWidget& sortedListBox() const override { return *ListNarabi; }
+    QLabel& countLabel() const override { return *LabelInfo; }
 
     int historyCount() const override;
     QString historyEntry(int index) const override;
@@ -118,9 +144,6 @@ class Form1 : public QWidget,
 
     QLabel& pictureFrame() override { return *PictureUser; }
     QLabel& picture() override { return *ImageUser; }
-
-    // The sorted list is shown in place of the record list while a sort is active.
-    bool sortedListShown() const;
 
     QLabel* Label2 = nullptr;
     QComboBox* ComboG = nullptr;

@@ -301,7 +301,7 @@ void RecordEditing::CopyRecordToClipboard() {
 }
 
 void RecordEditing::DeleteRecord() {
-    if (form_.sortedListShown()) {
+    if (visibleList_.sortedListShown()) {
         deleteSortedEntry();
         return;
     }

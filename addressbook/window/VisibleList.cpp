@@ -6,7 +6,7 @@
 
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/RecordLists.h"
 #include "addressbook/window/RecordSorting.h"
 #include "store/RecordName.h"
 
@@ -40,15 +40,16 @@ void SelectAfresh(QAbstractItemView& list, int index) {
 
 }  // namespace
 
-VisibleList::VisibleList(Form1& form) : form_(form) {}
+VisibleList::VisibleList(RecordLists& lists, QWidget& window) : lists_(lists), window_(window) {}
 
-bool VisibleList::sortedListShown() const { return form_.sortedListShown(); }
+bool VisibleList::sortedListShown() const { return !lists_.sortedListBox().isHidden(); }
 
 QAbstractItemView& VisibleList::widget() const {
-    if (sortedListShown()) return *form_.ListNarabi;
+    if (sortedListShown()) return lists_.sortedListBox();
     // The model is read directly below: a folder still read in the background is waited for.
-    form_.FileG->waitForListing();
-    return *form_.FileG;
+    FileListBox& records = lists_.recordListBox();
+    records.waitForListing();
+    return records;
 }
 
 int VisibleList::count() const { return widget().model()->rowCount(); }
@@ -68,9 +69,11 @@ QStringList VisibleList::checkedEntries() const {
 
 int VisibleList::selectedIndex() const { return widget().currentIndex().row(); }
 
-QString VisibleList::folder() const { return form_.FileG->path(); }
+QString VisibleList::folder() const { return lists_.recordListBox().path(); }
 
-QString VisibleList::filePath(const QString& entry) const { return form_.FileG->filePath(entry); }
+QString VisibleList::filePath(const QString& entry) const {
+    return lists_.recordListBox().filePath(entry);
+}
 
 void VisibleList::select(int index) { SetCurrentRow(widget(), index); }
 
@@ -84,7 +87,7 @@ void VisibleList::walk(const std::function<bool(const QString& entry)>& wanted,
 void VisibleList::walk(QAbstractItemView& list,
                        const std::function<bool(const QString& entry)>& wanted,
                        const std::function<void(int index, const QString& entry)>& visit) {
-    const BusyPointer busy(form_);
+    const BusyPointer busy(window_);
     const QStringList names = EntriesOf(list);
     for (int index = 0; index < names.size(); ++index) {
         if (!wanted(names[index])) continue;

@@ -6,10 +6,11 @@
 #include <functional>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace addressbook::window {
 
-class Form1;
+class RecordLists;
 class RecordSorting;
 
 // The list the user sees: the sorted list `ListNarabi` while it is shown, otherwise the record
@@ -17,8 +18,10 @@ class RecordSorting;
 // it. Its entries are record file names of the current group folder.
 class VisibleList {
   public:
-    explicit VisibleList(Form1& form);
+    // Walks show the busy pointer over `window`.
+    VisibleList(RecordLists& lists, QWidget& window);
 
+    // The sorted list is shown in place of the record list while a sort is active.
     bool sortedListShown() const;
     // The list view that is shown.
     QAbstractItemView& widget() const;
@@ -59,7 +62,8 @@ class VisibleList {
     void SortAgainIfShown();
 
   private:
-    Form1& form_;
+    RecordLists& lists_;
+    QWidget& window_;
     RecordSorting* sorting_ = nullptr;
 };
 

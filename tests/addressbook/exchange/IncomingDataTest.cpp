@@ -4,7 +4,7 @@
 #include "addressbook/window/AppContext.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
-#include "tests/addressbook/exchange/FakeWindow.h"
+#include "tests/addressbook/support/FakeWindow.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFolder.h"

@@ -396,6 +396,12 @@ TEST_F(CalendarHandOff, TheCalendarIsBroughtForwardAndToldToTakeTheRecord) {
     EXPECT_TRUE(bar().isVisible());
     EXPECT_EQ(book.lastMessage().text, "ソラメにアドレスデータを送ります");
     EXPECT_EQ(book.lastMessage().title, "アドレスデータを送る");
+    // Cancelled at the question while the calendar still runs: the left button has closed the
+    // bar, and nothing more is sent.
+    book.dialogs.answer(Answer::Cancel);
+    send(Qt::LeftButton);
+    EXPECT_FALSE(bar().isVisible());
+
     channel.SendKeyMessage(kCalendarCaption, QStringLiteral("quit"));
     ASSERT_TRUE(companions.waitForEnd(QStringLiteral("sorame")));
     const QList<QStringList> log = companions.log(QStringLiteral("sorame"));
@@ -404,10 +410,6 @@ TEST_F(CalendarHandOff, TheCalendarIsBroughtForwardAndToldToTakeTheRecord) {
     ASSERT_GE(log.indexOf(QStringList{"front"}), 0);
     EXPECT_EQ(log.value(received + 1),
               (QStringList{"found", "pSelect.sys", QString::fromLatin1(selected().toHex())}));
-
-    book.dialogs.answer(Answer::Cancel);
-    send(Qt::LeftButton);
-    EXPECT_FALSE(bar().isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,8 +11,15 @@
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/VisibleList.h"
+#include "platform/system/SystemShell.h"
+#include "store/GroupNames.h"
 #include "store/Record.h"
+#include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/addressbook/support/FakeWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
 
 using addressbook::StartUpResult;
 using platform::dialogs::Message;
@@ -24,6 +32,52 @@ namespace {
 
 Message SearchMessage(const QString& text) { return {text, u"検索"_qs, MessageIcon::Information}; }
 
+// Find next on the window's ports: the record files of the group folders, and the fake window's
+// record list, group box and search row.
+class SearchOnPorts : public ::testing::Test {
+  protected:
+    SearchOnPorts() {
+        window.dataRoot = folder.path();
+        window.groupNames = store::DefaultGroupNames();
+        window.showGroup(0);
+        // Shown and active, so that the search box can take the focus.
+        window.windowSurface().show();
+        QApplication::setActiveWindow(&window.windowSurface());
+    }
+
+    // Stores one record per file name in `group`, with `address` as address line 1.
+    void store(int group, const QList<std::pair<QString, QString>>& records) {
+        for (const auto& [fileName, address] : records)
+            writeRecord(group, fileName, SampleRecord(fileName.mid(3), address));
+    }
+    void writeRecord(int group, const QString& fileName, const Record& record) {
+        const QString groupFolder = store::GroupFolderPath(folder.path(), group);
+        QDir().mkpath(groupFolder);
+        ASSERT_TRUE(store::WriteRecordFile(platform::system::JoinPath(groupFolder, fileName),
+                                           record, platform::text::WritePolicy::ChosenByUser())
+                        .written);
+    }
+    // Shows the group, its folder read again.
+    void selectGroup(int group) { window.showGroup(group); }
+    void select(const QString& entry) {
+        addressbook::window::FileListBox& list = window.recordListBox();
+        list.setSelectedIndex(list.indexOf(entry));
+    }
+    // Types the keyword and presses Enter in the search box; the selected entry, or -1.
+    int search(const QString& keyword) {
+        window.searchBox().setText(keyword);
+        QMetaObject::invokeMethod(&window.searchBox(), "returnPressed");
+        return window.recordListBox().selectedIndex();
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::FakeWindow window;
+    addressbook::window::VisibleList visible{window, window.windowSurface()};
+    addressbook::finding::KeywordSearch keywordSearch{window, window, window, dialogs, visible};
+};
+
+// Find next on the running address book, where the history and the sorted list take part.
 class KeywordSearchTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(book.start(), StartUpResult::Running); }
@@ -50,17 +104,16 @@ struct MatchCase {
     bool found;
 };
 
-class KeywordMatch : public KeywordSearchTest, public ::testing::WithParamInterface<MatchCase> {};
+class KeywordMatch : public SearchOnPorts, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(KeywordMatch, FindsTheRecordWhoseFileHoldsAFormOfTheKeyword) {
     const MatchCase& c = GetParam();
     store(0, {{u"■  A"_qs, QString()}, {u"■  B"_qs, QString::fromUtf8(c.text)}});
-    book.selectGroup(1);
-    book.selectGroup(0);
-    book.select(u"■  A"_qs);
+    selectGroup(0);
+    select(u"■  A"_qs);
     EXPECT_EQ(search(QString::fromUtf8(c.keyword)), c.found ? 1 : 0);
-    EXPECT_EQ(book.dialogs.messages().isEmpty(), c.found);
-    EXPECT_TRUE(book.form().TextKensaku->hasFocus());
+    EXPECT_EQ(dialogs.messages().isEmpty(), c.found);
+    EXPECT_TRUE(window.searchBox().hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,27 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"港区B", "港区", true},
                       MatchCase{"東京 港区 芝", "東京港区芝", false}, MatchCase{"■", "", true}));
 
-TEST_F(KeywordSearchTest, TheLineEndsOfAnLfOnlyRecordAreLeftOutOfItsText) {
+TEST_F(SearchOnPorts, TheLineEndsOfAnLfOnlyRecordAreLeftOutOfItsText) {
     Record record = SampleRecord(u"B"_qs, u"東京都港"_qs);
     record.fields[Record::Address2] = u"区芝"_qs;
-    book.writeRecord(0, u"■  B"_qs, record);
-    QFile file(book.recordPath(0, u"■  B"_qs));
-    const QByteArray crLf = book.dataFile(u"Add_Data/Gro0/■  B"_qs);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    writeRecord(0, u"■  B"_qs, record);
+    QFile file(window.recordListBox().filePath(u"■  B"_qs));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray crLf = file.readAll();
+    ASSERT_TRUE(file.resize(0));
     file.write(QByteArray(crLf).replace("\r\n", "\n"));
     file.close();
     store(0, {{u"■  A"_qs, QString()}});
-    book.selectGroup(1);
-    book.selectGroup(0);
-    book.select(u"■  A"_qs);
+    selectGroup(0);
+    select(u"■  A"_qs);
     EXPECT_EQ(search(u"港区芝"_qs), 1);
-    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(KeywordSearchTest, TheFullWidthSpaceIsShownAsAHalfWidthOne) {
+TEST_F(SearchOnPorts, TheFullWidthSpaceIsShownAsAHalfWidthOne) {
     store(0, {{u"■  A"_qs, u"東京"_qs}});
     search(u"山田　東京"_qs);
-    EXPECT_EQ(book.form().TextKensaku->text(), u"山田 東京"_qs);
+    EXPECT_EQ(window.searchBox().text(), u"山田 東京"_qs);
 }
 
 TEST_F(KeywordSearchTest, TheWalkStartsAfterTheSelectionWrapsAndEndsThere) {
@@ -120,51 +173,51 @@ TEST_F(KeywordSearchTest, TheWalkStartsAfterTheSelectionWrapsAndEndsThere) {
     EXPECT_EQ(book.form().ComboRireki->itemText(0), u"C   [0:ｸﾞﾙｰﾌﾟ 0]"_qs);
 }
 
-TEST_F(KeywordSearchTest, ASingleRecordWithNothingSelectedEndsAtOnceAndAnEmptyGroupSaysSo) {
+TEST_F(SearchOnPorts, ASingleRecordWithNothingSelectedEndsAtOnceAndAnEmptyGroupSaysSo) {
     store(0, {{u"■  A"_qs, u"x"_qs}});
-    book.selectGroup(1);
+    selectGroup(1);
     search(u"x"_qs);
-    book.selectGroup(0);
+    selectGroup(0);
     search(u"x"_qs);
     search(QString());
-    EXPECT_EQ(book.dialogs.messages(), (QList{SearchMessage(u"このグループには登録がありません"_qs),
-                                              SearchMessage(u"検索終了"_qs)}));
-    EXPECT_EQ(book.form().FileG->selectedIndex(), -1);
+    EXPECT_EQ(dialogs.messages(), (QList{SearchMessage(u"このグループには登録がありません"_qs),
+                                         SearchMessage(u"検索終了"_qs)}));
+    EXPECT_EQ(window.recordListBox().selectedIndex(), -1);
 }
 
-TEST_F(KeywordSearchTest, AllGroupsVisitsEveryNonEmptyGroupOnceAndEnds) {
+TEST_F(SearchOnPorts, AllGroupsVisitsEveryNonEmptyGroupOnceAndEnds) {
     store(2, {{u"■  A"_qs, u"x"_qs}});
     store(40, {{u"■  B"_qs, u"y"_qs}, {u"■  C"_qs, u"y"_qs}});
-    book.form().CheckAllGro->setChecked(true);
-    book.selectGroup(2);
-    book.select(u"■  A"_qs);
+    window.allGroups = true;
+    selectGroup(2);
+    select(u"■  A"_qs);
     search(u"y"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 40);
-    EXPECT_EQ(book.form().FileG->selectedIndex(), 0);
+    EXPECT_EQ(window.currentGroup(), 40);
+    EXPECT_EQ(window.recordListBox().selectedIndex(), 0);
     search(u"y"_qs);
-    EXPECT_EQ(book.form().FileG->selectedIndex(), 1);
+    EXPECT_EQ(window.recordListBox().selectedIndex(), 1);
     search(u"y"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 40);
-    EXPECT_EQ(book.form().FileG->selectedIndex(), 0);
-    EXPECT_TRUE(book.dialogs.messages().isEmpty());
+    EXPECT_EQ(window.currentGroup(), 40);
+    EXPECT_EQ(window.recordListBox().selectedIndex(), 0);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 
-    book.select(u"■  C"_qs);
+    select(u"■  C"_qs);
     search(u"nowhere"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 40);
-    EXPECT_EQ(book.dialogs.messages(), QList{SearchMessage(u"検索終了"_qs)});
+    EXPECT_EQ(window.currentGroup(), 40);
+    EXPECT_EQ(dialogs.messages(), QList{SearchMessage(u"検索終了"_qs)});
 }
 
-TEST_F(KeywordSearchTest, AllGroupsFromAnEmptyGroupEndsAfterOneRound) {
+TEST_F(SearchOnPorts, AllGroupsFromAnEmptyGroupEndsAfterOneRound) {
     store(5, {{u"■  A"_qs, u"x"_qs}});
-    book.form().CheckAllGro->setChecked(true);
-    book.selectGroup(3);
+    window.allGroups = true;
+    selectGroup(3);
     search(u"nowhere"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 3);
-    EXPECT_EQ(book.dialogs.messages(), QList{SearchMessage(u"検索終了"_qs)});
+    EXPECT_EQ(window.currentGroup(), 3);
+    EXPECT_EQ(dialogs.messages(), QList{SearchMessage(u"検索終了"_qs)});
     // Every group empty: the round ends as well.
-    QFile::remove(book.recordPath(5, u"■  A"_qs));
+    QFile::remove(window.recordListBox().filePath(u"■  A"_qs));
     search(u"nowhere"_qs);
-    EXPECT_EQ(book.dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages().size(), 2);
 }
 
 TEST_F(KeywordSearchTest, TheSortedViewIsSearchedInItsOrder) {

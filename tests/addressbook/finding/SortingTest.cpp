@@ -115,6 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "並べ替え：データ 1(文字列)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The sort's label has a line of its own in the strip under the list, below the counts line,
+// and both texts are shown whole.
+TEST_F(SortingTest, TheSortLabelHasALineOfItsOwnBelowTheCounts) {
+    store(0, kNumbers);
+    sortBy(kData1Position + 9, 1);
+    const QLabel& counts = *book.form().LabelInfo;
+    const QLabel& sort = *sorter->LabelNarabi;
+    EXPECT_EQ(counts.text(), u"3件(■3件 □0件)"_qs);
+    EXPECT_EQ(sort.text(), u"並べ替え：データ10(文字列)"_qs);
+    EXPECT_FALSE(counts.geometry().intersects(sort.geometry()));
+    const QRect strip = book.form().PictureGSubMenu(0)->rect();
+    for (const QLabel* label : {&counts, &sort}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_TRUE(strip.contains(label->geometry()));
+        const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        EXPECT_LE(text.width(), label->contentsRect().width());
+        EXPECT_LE(text.height(), label->contentsRect().height());
+    }
+}
+
 TEST_F(SortingTest, TheOptionsServeOnlyDataFields) {
     sorter->OpenSortPanel();
     EXPECT_TRUE(book.form().PictureGSubMenu(4)->isVisible());

@@ -1,31 +1,55 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <map>
 
+#include "addressbook/window/FileListBox.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/GroupBox.h"
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/HistoryBox.h"
 #include "addressbook/window/PictureButton.h"
 #include "addressbook/window/RecordIntake.h"
+#include "addressbook/window/RecordLists.h"
 #include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/SearchRow.h"
+#include "addressbook/window/SmallPanels.h"
+#include "addressbook/window/TitleBoxes.h"
 #include "addressbook/window/WindowFront.h"
 #include "addressbook/window/WindowSurfaces.h"
+#include "store/DataFolders.h"
 #include "store/Record.h"
 
 namespace testsupport {
 
-// The main window's ports without the form: plain values for the record on screen and the
-// history, a log of what was asked of the window, and bare surfaces for the pages and buttons.
+// The main window's ports without the form: plain values for the record on screen, the
+// history and the groups, a log of what was asked of the window, bare surfaces for the pages,
+// panels and buttons, and the plain list widgets of the record list (on the group folders of
+// `dataRoot`) and the sorted list.
 class FakeWindow : public addressbook::window::RecordOnScreen,
+                   public addressbook::window::TitleBoxes,
                    public addressbook::window::HistoryBox,
+                   public addressbook::window::GroupBox,
+                   public addressbook::window::SearchRow,
+                   public addressbook::window::RecordLists,
+                   public addressbook::window::SmallPanels,
                    public addressbook::window::WindowFront,
                    public addressbook::window::WindowSurfaces,
                    public addressbook::window::RecordIntake {
   public:
+    FakeWindow() {
+        sorted_->hide();
+        for (QWidget*& panel : panels_) panel = new QWidget(&host_);
+        for (QComboBox*& box : titleBoxes_) box = new QComboBox(&sheet_);
+    }
+
     using FieldCursor = addressbook::window::FieldCursor;
 
     std::array<QString, store::Record::kFieldCount> fields;
@@ -47,6 +71,36 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
 
     // The fake record sheet has no field labels.
     QLabel* Label1(int) const override { return nullptr; }
+
+    QComboBox* ComboKEISYOU(int index) const override { return titleBoxes_.at(index); }
+
+    // The group names; showing a group points the record list at its folder under `dataRoot`.
+    QStringList groupNames;
+    QString dataRoot;
+    bool allGroups = false;
+    int groupCount() const override { return int(groupNames.size()); }
+    int currentGroup() const override { return group_; }
+    QString groupName(int group) const override { return groupNames.value(group); }
+    void showGroup(int group) override {
+        group_ = group;
+        records_->setPath(store::GroupFolderPath(dataRoot, group));
+    }
+    void renameGroup(int group, const QString& name) override {
+        groupNames[group] = name;
+        log.append("rename " + name);
+        showGroup(group);
+    }
+
+    QLineEdit& searchBox() const override { return *searchBox_; }
+    bool allGroupsChosen() const override { return allGroups; }
+
+    addressbook::window::FileListBox& recordListBox() const override { return *records_; }
+    QListWidget& sortedListBox() const override { return *sorted_; }
+    QLabel& countLabel() const override { return *countLabel_; }
+
+    QWidget* PictureGSubMenu(int index) const override { return panels_.at(index); }
+    QComboBox& sortFieldBox() const override { return *sortField_; }
+    QComboBox& conditionFieldBox() const override { return *conditionField_; }
 
     int historyCount() const override { return int(history.size()); }
     QString historyEntry(int index) const override { return history.at(index); }
@@ -103,6 +157,15 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
   private:
     QWidget host_;
     QWidget sheet_{&host_};
+    int group_ = -1;
+    addressbook::window::FileListBox* records_ = new addressbook::window::FileListBox(&host_);
+    QListWidget* sorted_ = new QListWidget(&host_);
+    QLabel* countLabel_ = new QLabel(&host_);
+    QLineEdit* searchBox_ = new QLineEdit(&host_);
+    std::array<QWidget*, addressbook::window::design::panel::kCount + 1> panels_{};
+    QComboBox* sortField_ = new QComboBox(&host_);
+    QComboBox* conditionField_ = new QComboBox(&host_);
+    std::array<QComboBox*, 2> titleBoxes_{};
     std::map<int, QLabel*> titleBars_;
     std::map<int, addressbook::window::PictureButton*> buttons_;
 };
