@@ -118,8 +118,10 @@ TEST(RecordName, TwoProcessesCreatingTheSameNamesLoseNoRecord) {
     for (std::size_t i = 0; i < writers.size(); ++i) {
         ASSERT_TRUE(writers[i].waitForFinished(120000));
         ASSERT_EQ(writers[i].exitCode(), 0);
-        const QStringList lines =
-            QString::fromUtf8(writers[i].readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        // (A writer's standard output ends its lines in CR LF on Windows.)
+        const QStringList lines = QString::fromUtf8(writers[i].readAllStandardOutput())
+                                      .remove(u'\r')
+                                      .split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), kRecords);
         for (const QString& line : lines) {
             const QString name = line.section(u'\t', 0, 0);

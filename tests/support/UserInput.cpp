@@ -48,7 +48,7 @@ QString KeyText(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void SendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, modifiers, text);
-        SendAsFromSystem(target, event);
+        QApplication::sendEvent(target, &event);
     }
 }
 

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace testsupport {
 
-// What a person does with the mouse and the keys, sent to a widget as the window system's
-// events (spontaneous, as they come from the system). The mouse acts at `position` inside the
-// widget, its centre when none is given.
+// What a person does with the mouse and the keys, sent to a widget: mouse events as the window
+// system's own (spontaneous), at `position` inside the widget or its centre; key presses with
+// the shortcut check the system's keys get first.
 void MouseClick(QWidget* target, Qt::MouseButton button = Qt::LeftButton,
                 Qt::KeyboardModifiers modifiers = {}, QPoint position = {-1, -1});
 // Press, release, press, double click, release.
