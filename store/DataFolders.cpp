@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/system/SystemShell.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/TextFile.h"
+#include "store/MarkTwins.h"
 
 namespace store {
 namespace {
@@ -137,6 +139,9 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
         if (stop.stop_requested()) return folder;
         platform::text::RemoveStaleTemporaryFiles(folders[folder],
                                                   platform::text::kStaleTemporaryFileAge, stop);
+        // The group folders follow "Add_Data": a record a crash left under both marks is one
+        // file again.
+        if (folder >= 1 && folder <= groupCount) KeepNewerOfEveryTwins(folders[folder], stop);
         if (stop.stop_requested()) return folder;
     }
     return 0;
@@ -207,21 +212,26 @@ void WriteFoldedKey(QStringView name, char16_t* key) {
     }
 }
 
-// A name's place in the folder's text and its key's first eight code units in two numbers, in
+// A name's place in the folder's text and its key's first twelve code units in three numbers, in
 // the key's order (a shorter key is padded with zeros, which no file name holds): the mark, its
-// spaces and the first letters of the name, where most comparisons of the sort end.
+// spaces and the name's first nine letters, where nearly every comparison of the sort ends (a
+// large group holds many names that begin alike: with eight units, 13,000 prefixes for 100,000
+// generated names, with twelve 91,000).
+constexpr std::size_t kPrefixWords = 3;
+constexpr std::size_t kUnitsPerWord = 4;
+constexpr std::size_t kPrefixUnits = kPrefixWords * kUnitsPerWord;
+
 struct Keyed {
-    std::uint64_t prefix[2];
+    std::uint64_t prefix[kPrefixWords];
     std::size_t offset;
     std::size_t length;
 };
 
-constexpr std::size_t kPrefixUnits = 8;
-
 Keyed KeyedName(const char16_t* key, std::size_t offset, std::size_t length) {
-    Keyed keyed{{0, 0}, offset, length};
+    Keyed keyed{{0, 0, 0}, offset, length};
     for (std::size_t i = 0; i < kPrefixUnits; ++i)
-        keyed.prefix[i / 4] = keyed.prefix[i / 4] << 16 | (i < length ? qFromBigEndian(key[i]) : 0);
+        keyed.prefix[i / kUnitsPerWord] =
+            keyed.prefix[i / kUnitsPerWord] << 16 | (i < length ? qFromBigEndian(key[i]) : 0);
     return keyed;
 }
 
@@ -232,14 +242,16 @@ struct KeyedLess {
     const QString& names;
 
     bool operator()(const Keyed& a, const Keyed& b) const {
-        if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
-        if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+        for (std::size_t word = 0; word < kPrefixWords; ++word)
+            if (a.prefix[word] != b.prefix[word]) return a.prefix[word] < b.prefix[word];
         // Equal prefixes: both keys are as long as the prefix at least, or equally long.
         const std::size_t shorter = std::min(a.length, b.length);
-        const std::size_t skip = std::min(kPrefixUnits, shorter);
-        const int ignoringCase = std::memcmp(keys + a.offset + skip, keys + b.offset + skip,
-                                             (shorter - skip) * sizeof(char16_t));
-        if (ignoringCase != 0) return ignoringCase < 0;
+        if (shorter > kPrefixUnits) {
+            const int ignoringCase =
+                std::memcmp(keys + a.offset + kPrefixUnits, keys + b.offset + kPrefixUnits,
+                            (shorter - kPrefixUnits) * sizeof(char16_t));
+            if (ignoringCase != 0) return ignoringCase < 0;
+        }
         if (a.length != b.length) return a.length < b.length;
         return QStringView(names).sliced(qsizetype(a.offset), qsizetype(a.length)) <
                QStringView(names).sliced(qsizetype(b.offset), qsizetype(b.length));
@@ -248,9 +260,9 @@ struct KeyedLess {
 
 // Merges the sorted neighbouring ranges of `keyed` into one, two at a time. Ends between two
 // rounds, the entries in no useful order, when `stop` is requested.
-void MergeSortedRanges(std::vector<Keyed>& keyed, std::vector<IndexRange> ranges,
-                       const KeyedLess& less, std::stop_token stop) {
-    const auto at = [&](std::size_t index) { return keyed.begin() + std::ptrdiff_t(index); };
+void MergeSortedRanges(Keyed* keyed, std::vector<IndexRange> ranges, const KeyedLess& less,
+                       std::stop_token stop) {
+    const auto at = [&](std::size_t index) { return keyed + index; };
     while (ranges.size() > 1 && !stop.stop_requested()) {
         std::vector<IndexRange> merged;
         for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
@@ -271,22 +283,22 @@ constexpr std::size_t kNamesPerThread = 4096;
 QStringList SortedNames(const FolderFiles& folder, std::stop_token stop = {}) {
     if (stop.stop_requested()) return {};
     const std::size_t count = folder.files.size();
-    std::vector<char16_t> keys(std::size_t(folder.names.size()));
-    std::vector<Keyed> keyed(count);
-    const KeyedLess less{keys.data(), folder.names};
+    // Every key and every entry is written before it is read: no need to clear them first.
+    const auto keys = std::make_unique_for_overwrite<char16_t[]>(std::size_t(folder.names.size()));
+    const auto keyed = std::make_unique_for_overwrite<Keyed[]>(count);
+    const KeyedLess less{keys.get(), folder.names};
     const std::vector<IndexRange> ranges =
         platform::system::SplitForThreads(count, kNamesPerThread);
     platform::system::RunOnThreads(ranges, [&](IndexRange range) {
         for (std::size_t i = range.begin; i < range.end; ++i) {
             const FolderFiles::File& file = folder.files[i];
-            char16_t* key = keys.data() + file.offset;
+            char16_t* key = keys.get() + file.offset;
             WriteFoldedKey(folder.name(file), key);
             keyed[i] = KeyedName(key, std::size_t(file.offset), std::size_t(file.length));
         }
-        std::sort(keyed.begin() + std::ptrdiff_t(range.begin),
-                  keyed.begin() + std::ptrdiff_t(range.end), less);
+        std::sort(keyed.get() + range.begin, keyed.get() + range.end, less);
     });
-    MergeSortedRanges(keyed, ranges, less, stop);
+    MergeSortedRanges(keyed.get(), ranges, less, stop);
     if (stop.stop_requested()) return {};
     QStringList names;
     names.resize(qsizetype(count));

@@ -44,9 +44,11 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount(
 // Removes the hidden temporary files that writes interrupted by a crash or a power loss left in
 // the folders the programs and their companions write files in: "Add_Data", its group folders,
 // the companions' folders, the picture folder and the work folder (when given). Only files too
-// old to belong to a write that still runs are removed. The walk begins at folder `from` (as
-// returned by an earlier walk that was stopped) and goes round once. Ends early when `stop` is
-// requested and returns the folder to begin with the next time; 0 when it went round.
+// old to belong to a write that still runs are removed. A record of a group folder that has a
+// file under each check mark keeps the newer one (KeepNewerOfEveryTwins). The walk begins at
+// folder `from` (as returned by an earlier walk that was stopped) and goes round once. Ends
+// early when `stop` is requested and returns the folder to begin with the next time; 0 when it
+// went round.
 int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
                             std::stop_token stop = {}, int from = 0, int groupCount = GroupCount());
 

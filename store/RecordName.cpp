@@ -104,8 +104,11 @@ CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView na
     for (;; ++number) {
         CreatedRecordFile created{RecordFileName(true, name1, number)};
         const QString path = platform::system::JoinPath(folder, created.name);
-        // Names in use are passed over without writing anything.
-        if (QFileInfo::exists(path)) continue;
+        // Names in use are passed over without writing anything, under either mark: a file
+        // under each mark is one record, whose older file goes (KeepNewerOfTwins).
+        if (QFileInfo::exists(path) || QFileInfo::exists(platform::system::JoinPath(
+                                           folder, RecordFileName(false, name1, number))))
+            continue;
         const platform::text::CreateOutcome outcome =
             platform::text::CreateFileAtomically(path, bytes, durability);
         if (outcome == platform::text::CreateOutcome::NameTaken) continue;
@@ -120,7 +123,7 @@ CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const
     const QString name = name1.toString();
     for (;; ++number) {
         CreatedRecordFile created{RecordFileName(true, name, number)};
-        if (inUse(created.name)) continue;
+        if (inUse(created.name) || inUse(RecordFileName(false, name, number))) continue;
         created.written = bulk.create(
             [folder, name, number](int attempt) {
                 return platform::system::JoinPath(folder,

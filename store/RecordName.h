@@ -55,19 +55,20 @@ struct [[nodiscard]] CreatedRecordFile {
 };
 
 // Creates a new checked record file with `lines` (as code page 932 with CR LF) for name 1 in
-// `folder`: under the name with `number` (none when 0) or, when a file has that name, under the
-// next number that no file has. An existing file is never replaced, also not one that another
-// program creates at the same moment: the record then moves on to the next number.
+// `folder`: under the name with `number` (none when 0) or, when a file has that name under
+// either mark, under the next number that no file has under either mark. An existing file is never
+// replaced, also not one that another program creates at the same moment: the record then moves on
+// to the next number.
 CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView name1, int number,
                                            const QStringList& lines,
                                            platform::text::Durability durability);
 
 // CreateNumberedRecordFile as part of bulk work: the record is staged in `bulk` under the first
-// name from `number` on that `inUse` does not name (the caller's listing of the folder with the
-// files it staged since), and takes that name (or, when a file the listing did not know has it
-// at the commit, the next free one) when `bulk` commits. The folder is not looked at here: the
-// commit's create never replaces a file, which answers for names the listing does not hold.
-// `bytes` are the file's whole contents.
+// name from `number` on that `inUse` does not name under either mark (the caller's listing of the
+// folder with the files it staged since), and takes that name (or, when a file the listing did not
+// know has it at the commit, the next free one) when `bulk` commits. The folder is not looked at
+// here: the commit's create never replaces a file, which answers for names the listing does not
+// hold. `bytes` are the file's whole contents.
 CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,
                                           QStringView name1, int number, const QByteArray& bytes,
                                           const std::function<bool(const QString&)>& inUse);

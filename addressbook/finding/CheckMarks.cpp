@@ -5,15 +5,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSet>
 
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowMenus.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
+#include "store/MarkTwins.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
 
@@ -31,66 +37,56 @@ QString InvertedMark(const QString& entry) {
     return store::IsCheckedFileName(entry) ? kUncheckedMark : kCheckedMark;
 }
 
-CheckMarks::CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs,
+CheckMarks::CheckMarks(window::WindowMenus& menus, window::RecordLists& lists,
+                       window::SmallPanels& panels, platform::dialogs::Dialogs& dialogs,
                        window::RecordList& list, window::VisibleList& visibleList,
                        window::RecordEditing& editing)
-    : form_(form), dialogs_(dialogs), list_(list), visibleList_(visibleList), editing_(editing) {
-    connect(form_.FileG, &window::FileListBox::entryDoubleClicked, this,
+    : lists_(lists),
+      panels_(panels),
+      dialogs_(dialogs),
+      list_(list),
+      visibleList_(visibleList),
+      editing_(editing) {
+    connect(&lists_.recordListBox(), &window::FileListBox::entryDoubleClicked, this,
             &CheckMarks::ToggleCheckMark);
-    connect(form_.ListNarabi, &QListWidget::itemDoubleClicked, this, &CheckMarks::ToggleCheckMark);
-    connect(form_.mCheck[1], &QAction::triggered, this, &CheckMarks::CheckAll);
-    connect(form_.mCheck[2], &QAction::triggered, this, &CheckMarks::InvertAllChecks);
-    connect(form_.mCheck[3], &QAction::triggered, this, &CheckMarks::ShowConditionCheck);
+    connect(&lists_.sortedListBox(), &QListWidget::itemDoubleClicked, this,
+            &CheckMarks::ToggleCheckMark);
+    connect(menus.checkMenuItem(1), &QAction::triggered, this, &CheckMarks::CheckAll);
+    connect(menus.checkMenuItem(2), &QAction::triggered, this, &CheckMarks::InvertAllChecks);
+    connect(menus.checkMenuItem(3), &QAction::triggered, this, &CheckMarks::ShowConditionCheck);
 }
 
 void CheckMarks::ToggleCheckMark() {
     const int position = visibleList_.selectedIndex();
     if (position < 0) {
-        dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), form_.windowTitle());
+        dialogs_.warn(QStringLiteral("チェックするデータを選択して下さい"), window::kMainCaption);
         return;
     }
     const QString entry = visibleList_.entry(position);
-    if (!QFileInfo(form_.FileG->filePath(entry)).isFile()) {
+    if (!QFileInfo(lists_.recordListBox().filePath(entry)).isFile()) {
         list_.RefreshRecordCount();
         return;
     }
     const QString mark = InvertedMark(entry);
-    const QString twin = mark + entry.mid(1);
-    const bool twinThere = QFileInfo::exists(form_.FileG->filePath(twin));
-    const MarkChange change = twinThere ? keepNewerOfTwins(entry, twin) : renameToMark(entry, mark);
+    const MarkChange change = renameToMark(entry, mark);
     list_.RefreshRecordCount();
 
     if (!visibleList_.sortedListShown()) {
         // The list was read again without a selection: selecting the position loads whatever
         // record stands there now.
-        form_.FileG->setFocus();
-        form_.FileG->setSelectedIndex(position);
+        lists_.recordListBox().setFocus();
+        lists_.recordListBox().setSelectedIndex(position);
     } else {
         // The sorted list keeps its order; the entry takes its new name where it stands.
-        QListWidget& sorted = *form_.ListNarabi;
-        if (change == MarkChange::Renamed) sorted.item(position)->setText(mark + entry.mid(1));
+        QListWidget& sorted = lists_.sortedListBox();
+        if (change == MarkChange::Renamed || change == MarkChange::KeptNewer)
+            sorted.item(position)->setText(mark + entry.mid(1));
         sorted.setFocus();
         // Selected afresh so that the record is loaded from its renamed file.
         visibleList_.selectAfresh(position);
     }
     if (change == MarkChange::Refused) ReportRefusedRenames({entry});
-    if (twinThere && change == MarkChange::Renamed)
-        dialogs_.inform(QStringLiteral("同じデータがチェックONとOFFの両方のファイルにありました"
-                                       "（別のプログラムが同時に変更したためです）。\r\n"
-                                       "新しい方の内容を「%1」として残しました")
-                            .arg(twin),
-                        form_.windowTitle());
-}
-
-MarkChange CheckMarks::keepNewerOfTwins(const QString& entry, const QString& twin) {
-    const QString source = form_.FileG->filePath(entry);
-    const QString target = form_.FileG->filePath(twin);
-    // The newer text stays, under the new mark: the entry's file takes the twin's place in one
-    // rename, or the older entry's file goes when the twin is the newer one.
-    const bool entryNewer = QFileInfo(source).lastModified() > QFileInfo(target).lastModified();
-    const bool done =
-        entryNewer ? platform::text::RenameReplacing(source, target) : QFile::remove(source);
-    return done ? MarkChange::Renamed : MarkChange::Refused;
+    if (change == MarkChange::KeptNewer) ReportKeptNewer({mark + entry.mid(1)});
 }
 
 void CheckMarks::CheckAll() {
@@ -100,22 +96,35 @@ void CheckMarks::CheckAll() {
 void CheckMarks::InvertAllChecks() { changeAllMarks(InvertedMark); }
 
 void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& markFor) {
-    form_.FileG->refresh();
+    lists_.recordListBox().refresh();
     // The renames may change the name of the record on screen: the emptied editor belongs to
     // no file, so that typing into it stores nothing under an old name.
     editing_.setCurrentRecordPath(QString());
     editing_.ClearRecord();
     QStringList refused;
-    for (const QString& entry : form_.FileG->entries())
-        if (renameToMark(entry, markFor(entry)) == MarkChange::Refused) refused.append(entry);
+    QStringList kept;
+    // The names this walk gave: an entry of such a name has its new mark already (the newer
+    // file of a record under both marks took it), and a file of such a name is no twin of an
+    // entry (another entry, with neither mark, was renamed to it).
+    QSet<QString> given;
+    for (const QString& entry : lists_.recordListBox().entries()) {
+        const QString mark = markFor(entry);
+        const QString newName = mark + entry.mid(1);
+        if (given.contains(entry) || given.contains(newName)) continue;
+        const MarkChange change = renameToMark(entry, mark);
+        if (change == MarkChange::Refused) refused.append(entry);
+        if (change == MarkChange::KeptNewer) kept.append(newName);
+        if (change == MarkChange::Renamed || change == MarkChange::KeptNewer) given.insert(newName);
+    }
     // One sync for all the renames.
-    platform::text::SyncFileSystemOf(form_.FileG->path());
+    platform::text::SyncFileSystemOf(lists_.recordListBox().path());
     list_.RefreshRecordCount();
     // The editor is empty, so no entry stands for it.
-    form_.FileG->setSelectedIndex(-1);
-    form_.FileG->setFocus();
+    lists_.recordListBox().setSelectedIndex(-1);
+    lists_.recordListBox().setFocus();
     visibleList_.SortAgainIfShown();
     if (!refused.isEmpty()) ReportRefusedRenames(refused);
+    if (!kept.isEmpty()) ReportKeptNewer(kept);
 }
 
 MarkChange CheckMarks::SetCheckMark(const QString& mark, const QString& fileName) {
@@ -127,25 +136,48 @@ MarkChange CheckMarks::SetCheckMark(const QString& mark, const QString& fileName
 }
 
 MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
-    const QString target = form_.FileG->filePath(mark + entry.mid(1));
+    const QString newName = mark + entry.mid(1);
     // An entry that already has the mark is its own target and stays as it is.
-    if (QFileInfo::exists(target)) return MarkChange::Skipped;
-    const QString source = form_.FileG->filePath(entry);
+    if (newName == entry) return MarkChange::Skipped;
+    const QString source = lists_.recordListBox().filePath(entry);
     if (!QFileInfo(source).isFile()) return MarkChange::Skipped;
-    return QFile::rename(source, target) ? MarkChange::Renamed : MarkChange::Refused;
+    if (!QFileInfo::exists(lists_.recordListBox().filePath(newName)))
+        return QFile::rename(source, lists_.recordListBox().filePath(newName))
+                   ? MarkChange::Renamed
+                   : MarkChange::Refused;
+    // Only a file under the other mark is the same record (another program changed it
+    // meanwhile); a name with neither mark is another file and stays.
+    if (store::OtherMarkName(entry) != newName) return MarkChange::Skipped;
+    return store::KeepNewerOfTwins(lists_.recordListBox().path(), entry, newName,
+                                   store::TwinKept::SecondName)
+               ? MarkChange::KeptNewer
+               : MarkChange::Refused;
 }
 
 void CheckMarks::ReportRefusedRenames(const QStringList& entries) {
     dialogs_.warn(window::FailedEntriesText(
                       QStringLiteral("次のデータのチェックを変更できませんでした。"), entries),
-                  form_.windowTitle());
+                  window::kMainCaption);
+}
+
+void CheckMarks::ReportKeptNewer(const QStringList& keptNames) {
+    const QString found = QStringLiteral(
+        "同じデータがチェックONとOFFの両方のファイルにありました"
+        "（別のプログラムが同時に変更したためです）。\r\n");
+    dialogs_.inform(
+        keptNames.size() == 1
+            ? found +
+                  QStringLiteral("新しい方の内容を「%1」として残しました").arg(keptNames.first())
+            : found + QStringLiteral("新しい方の内容を次の名前で残しました。\r\n\r\n") +
+                  window::ListedEntries(keptNames),
+        window::kMainCaption);
 }
 
 void CheckMarks::ShowConditionCheck() {
-    QWidget* panel = form_.PictureGSubMenu(kConditionCheckPanel);
+    QWidget* panel = panels_.PictureGSubMenu(kConditionCheckPanel);
     panel->show();
     panel->raise();
-    form_.ComboSearchCheck->setFocus();
+    panels_.conditionFieldBox().setFocus();
 }
 
 }  // namespace addressbook::finding

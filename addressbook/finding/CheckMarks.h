@@ -11,10 +11,12 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class Form1;
 class RecordEditing;
 class RecordList;
+class RecordLists;
+class SmallPanels;
 class VisibleList;
+class WindowMenus;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -27,6 +29,9 @@ enum class MarkChange {
     Skipped,
     // The file system refused the rename (file in use, read-only medium).
     Refused,
+    // The record had a file under the new mark too (another program changed it meanwhile): the
+    // newer of the two files stays, under the new mark.
+    KeptNewer,
 };
 
 // The check marks of the records: the first character of a record file's name, changed only
@@ -34,7 +39,8 @@ enum class MarkChange {
 class CheckMarks : public QObject {
     Q_OBJECT
   public:
-    CheckMarks(window::Form1& form, platform::dialogs::Dialogs& dialogs, window::RecordList& list,
+    CheckMarks(window::WindowMenus& menus, window::RecordLists& lists, window::SmallPanels& panels,
+               platform::dialogs::Dialogs& dialogs, window::RecordList& list,
                window::VisibleList& visibleList, window::RecordEditing& editing);
 
     // Toggles the mark of the selected entry of the visible list.
@@ -44,23 +50,24 @@ class CheckMarks : public QObject {
     // Inverts the mark of every record of the current group's record list.
     void InvertAllChecks();
     // Renames `fileName` of the current group folder to `mark` and the name from its second
-    // character, when it carries the other mark and no file has the new name. Refreshes no
-    // list and reports nothing.
+    // character, when it carries the other mark; when a file has the new name, the newer of the
+    // two stays under it. Refreshes no list and reports nothing.
     MarkChange SetCheckMark(const QString& mark, const QString& fileName);
     // Tells the user which entries kept their marks because the file system refused renaming
     // them.
     void ReportRefusedRenames(const QStringList& entries);
+    // Tells the user that records had a file under both marks and under which names their
+    // newer files were kept.
+    void ReportKeptNewer(const QStringList& keptNames);
     // Shows the condition check panel with the focus on its field box.
     void ShowConditionCheck();
 
   private:
     void changeAllMarks(const std::function<QString(const QString&)>& markFor);
-    // Both marks have a file of the entry's record (another program wrote it meanwhile): the
-    // newer file stays, under the twin's (the new) mark.
-    MarkChange keepNewerOfTwins(const QString& entry, const QString& twin);
     MarkChange renameToMark(const QString& entry, const QString& mark);
 
-    window::Form1& form_;
+    window::RecordLists& lists_;
+    window::SmallPanels& panels_;
     platform::dialogs::Dialogs& dialogs_;
     window::RecordList& list_;
     window::VisibleList& visibleList_;

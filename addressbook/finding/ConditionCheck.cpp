@@ -120,6 +120,7 @@ void ConditionCheck::RunConditionCheck() {
     const int position = panels_.conditionFieldBox().currentIndex();
 
     QStringList refused;
+    QStringList kept;
     {
         const window::BusyPointer busy(surfaces_.windowSurface());
         // Renaming may change the file of the record on screen: the emptied editor belongs to
@@ -136,7 +137,12 @@ void ConditionCheck::RunConditionCheck() {
             const bool checked = keyword.isEmpty() ? QString(tested).remove(u' ').isEmpty()
                                                    : keyword.foundIn(tested);
             const QString mark = checked ? store::kCheckedMark : store::kUncheckedMark;
-            if (marks_.SetCheckMark(mark, entry) == MarkChange::Refused) refused.append(entry);
+            const MarkChange change = marks_.SetCheckMark(mark, entry);
+            if (change == MarkChange::Refused) refused.append(entry);
+            if (change == MarkChange::KeptNewer) kept.append(mark + entry.mid(1));
+            // A kept file tested again under its new name may change its mark once more.
+            if (change == MarkChange::Renamed && kept.removeOne(entry))
+                kept.append(mark + entry.mid(1));
         }
         // The renames are made lasting once, not one by one.
         platform::text::SyncFileSystemOf(records.path());
@@ -145,6 +151,7 @@ void ConditionCheck::RunConditionCheck() {
         panels_.PictureGSubMenu(kConditionPanel)->hide();
     }
     if (!refused.isEmpty()) marks_.ReportRefusedRenames(refused);
+    if (!kept.isEmpty()) marks_.ReportKeptNewer(kept);
 }
 
 }  // namespace addressbook::finding

@@ -16,9 +16,13 @@
 
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
 #include "addressbook/window/RecordEditing.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/SmallPanels.h"
+#include "addressbook/window/WindowSurfaces.h"
 #include "platform/widgets/Twips.h"
 #include "store/FieldNames.h"
 #include "store/Record.h"
@@ -60,21 +64,28 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
 
 }  // namespace
 
-RecordSorter::RecordSorter(window::Form1& form, window::RecordList& list,
-                           window::RecordEditing& editing)
-    : form_(form), list_(list), editing_(editing) {
+RecordSorter::RecordSorter(window::SmallPanels& panels, window::RecordLists& lists,
+                           window::RecordOnScreen& recordOnScreen, window::WindowSurfaces& surfaces,
+                           window::RecordList& list, window::RecordEditing& editing)
+    : panels_(panels),
+      lists_(lists),
+      recordOnScreen_(recordOnScreen),
+      surfaces_(surfaces),
+      list_(list),
+      editing_(editing) {
     buildPanel();
-    connect(form_.ComboNarabi, &QComboBox::currentIndexChanged, this, &RecordSorter::updateOptions);
+    connect(&panels_.sortFieldBox(), &QComboBox::currentIndexChanged, this,
+            &RecordSorter::updateOptions);
     connect(CommandNarabi[0], &QPushButton::clicked, this, &RecordSorter::SortRecords);
     connect(CommandNarabi[1], &QPushButton::clicked, this, &RecordSorter::ResetSort);
-    connect(form_.ListNarabi, &QListWidget::currentRowChanged, this,
+    connect(&lists_.sortedListBox(), &QListWidget::currentRowChanged, this,
             &RecordSorter::OpenSortedEntry);
-    form_.ListNarabi->installEventFilter(this);
+    lists_.sortedListBox().installEventFilter(this);
     updateOptions();
 }
 
 void RecordSorter::buildPanel() {
-    QWidget* panel = form_.PictureGSubMenu(kSortPanel);
+    QWidget* panel = panels_.PictureGSubMenu(kSortPanel);
     const QStringList kinds = {QStringLiteral("数値"), QStringLiteral("文字列")};
     for (int kind = 0; kind < 2; ++kind) {
         auto* option = new QRadioButton(kinds[kind], panel);
@@ -109,26 +120,27 @@ void RecordSorter::buildPanel() {
     ShapeNBar = {track, fill};
     for (QWidget* shape : ShapeNBar) shape->hide();
 
-    QWidget* strip = form_.PictureGSubMenu(window::design::panel::kCountStrip);
+    QWidget* strip = panels_.PictureGSubMenu(window::design::panel::kCountStrip);
     LabelNarabi = new QLabel(strip);
     LabelNarabi->setObjectName(QStringLiteral("LabelNarabi"));
     // The strip's second line, below the counts line.
-    LabelNarabi->setGeometry(form_.LabelInfo->geometry().translated(0, form_.LabelInfo->height()));
+    const QLabel& counts = lists_.countLabel();
+    LabelNarabi->setGeometry(counts.geometry().translated(0, counts.height()));
     LabelNarabi->hide();
 }
 
 void RecordSorter::updateOptions() {
-    const bool dataField = form_.ComboNarabi->currentIndex() >= kFirstDataPosition;
+    const bool dataField = panels_.sortFieldBox().currentIndex() >= kFirstDataPosition;
     for (QRadioButton* option : OptionNarabi) option->setEnabled(dataField);
 }
 
 void RecordSorter::OpenSortPanel() {
     list_.HideSmallPanels();
     updateOptions();
-    QWidget* panel = form_.PictureGSubMenu(kSortPanel);
+    QWidget* panel = panels_.PictureGSubMenu(kSortPanel);
     panel->show();
     panel->raise();
-    form_.ComboNarabi->setFocus();
+    panels_.sortFieldBox().setFocus();
 }
 
 int RecordSorter::sortKind() const { return OptionNarabi[0]->isChecked() ? 0 : 1; }
@@ -138,7 +150,7 @@ void RecordSorter::selectSortKind(int kind) {
 }
 
 bool RecordSorter::numericSort() const {
-    return form_.ComboNarabi->currentIndex() >= kFirstDataPosition && sortKind() == 0;
+    return panels_.sortFieldBox().currentIndex() >= kFirstDataPosition && sortKind() == 0;
 }
 
 QString RecordSorter::SortKey(QStringView value, bool numeric) {
@@ -150,8 +162,8 @@ QString RecordSorter::labelText() const {
     QStringList dataNames;
     for (int label = window::design::label::kFirstData; label <= window::design::label::kLastData;
          ++label)
-        dataNames.append(form_.Label1(label)->text());
-    const int position = form_.ComboNarabi->currentIndex();
+        dataNames.append(recordOnScreen_.Label1(label)->text());
+    const int position = panels_.sortFieldBox().currentIndex();
     QString text =
         QStringLiteral("並べ替え：") + store::SortFieldEntries(dataNames).value(position);
     if (position >= kFirstDataPosition) text += u'(' + OptionNarabi[sortKind()]->text() + u')';
@@ -168,40 +180,40 @@ void RecordSorter::setProgress(int done, int total, int phase) {
 }
 
 void RecordSorter::SortRecords() {
-    const window::BusyPointer busy(form_);
+    const window::BusyPointer busy(surfaces_.windowSurface());
     LabelNarabi->setText(labelText());
     LabelNarabi->show();
     setProgress(0, 1, kKeyPhase);
     for (QWidget* shape : ShapeNBar) shape->show();
 
-    QListWidget& sorted = *form_.ListNarabi;
+    QListWidget& sorted = lists_.sortedListBox();
     {
         const QSignalBlocker quiet(sorted);
         sorted.clear();
     }
-    SetColour(*form_.LabelInfo, QPalette::WindowText, kSortedCountColour);
-    sorted.setGeometry(form_.FileG->geometry());
+    SetColour(lists_.countLabel(), QPalette::WindowText, kSortedCountColour);
+    sorted.setGeometry(lists_.recordListBox().geometry());
     sorted.show();
     sorted.raise();
 
-    const QStringList entries = form_.FileG->entries();
+    const QStringList entries = lists_.recordListBox().entries();
     const int total = int(entries.size());
     if (total == 0) {
         for (QWidget* shape : ShapeNBar) shape->hide();
         // The panel stays open, over the empty sorted list just raised.
-        form_.PictureGSubMenu(kSortPanel)->raise();
+        panels_.PictureGSubMenu(kSortPanel)->raise();
         return;
     }
 
     // Key phase: each record's sort field, read from its file; a file that cannot be read
     // gives the key of an empty field.
-    const int position = form_.ComboNarabi->currentIndex();
+    const int position = panels_.sortFieldBox().currentIndex();
     const int field =
         position >= 0 && position < kSortFieldCount ? kSortFields[position] : kSortFields[0];
     const bool numeric = numericSort();
     QStringList sortEntries;
     sortEntries.reserve(total);
-    const platform::system::FolderReader folder(form_.FileG->path());
+    const platform::system::FolderReader folder(lists_.recordListBox().path());
     for (int i = 0; i < total; ++i) {
         const QString& text = reader_.read(folder, entries[i]);
         const Record record = store::ParseRecordText(text);
@@ -226,35 +238,35 @@ void RecordSorter::SortRecords() {
     editing_.ClearRecord();
     for (QWidget* shape : ShapeNBar) shape->hide();
     sorted.setFocus();
-    form_.PictureGSubMenu(kSortPanel)->hide();
+    panels_.PictureGSubMenu(kSortPanel)->hide();
 }
 
 void RecordSorter::ResetSort() {
-    form_.ListNarabi->hide();
-    SetColour(*form_.LabelInfo, QPalette::WindowText, kPlainCountColour);
+    lists_.sortedListBox().hide();
+    SetColour(lists_.countLabel(), QPalette::WindowText, kPlainCountColour);
     LabelNarabi->hide();
     list_.RefreshRecordCount();
-    form_.PictureGSubMenu(kSortPanel)->hide();
+    panels_.PictureGSubMenu(kSortPanel)->hide();
 }
 
 void RecordSorter::OpenSortedEntry(int index) {
-    const QListWidgetItem* item = form_.ListNarabi->item(index);
+    const QListWidgetItem* item = lists_.sortedListBox().item(index);
     if (!item) return;
     const QString entry = item->text();
-    const QString path = form_.FileG->filePath(entry);
+    const QString path = lists_.recordListBox().filePath(entry);
     if (!QFileInfo(path).isFile()) return;
     editing_.setCurrentRecordPath(path);
     editing_.LoadRecord(path);
-    if (window::BusyPointer::Shown(form_)) return;
+    if (window::BusyPointer::Shown(surfaces_.windowSurface())) return;
     emit entryOpened(entry, list_.currentGroup());
 }
 
 bool RecordSorter::eventFilter(QObject* watched, QEvent* event) {
     // An item view makes its first entry current when it gets the focus with none selected;
     // that would open a record nobody chose, so the view does not see that focus event.
-    if (watched == form_.ListNarabi && event->type() == QEvent::FocusIn &&
-        form_.ListNarabi->currentRow() < 0) {
-        form_.ListNarabi->viewport()->update();
+    if (watched == &lists_.sortedListBox() && event->type() == QEvent::FocusIn &&
+        lists_.sortedListBox().currentRow() < 0) {
+        lists_.sortedListBox().viewport()->update();
         return true;
     }
     return QObject::eventFilter(watched, event);

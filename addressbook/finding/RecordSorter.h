@@ -16,9 +16,12 @@ class QRadioButton;
 class QWidget;
 
 namespace addressbook::window {
-class Form1;
 class RecordEditing;
 class RecordList;
+class RecordLists;
+class RecordOnScreen;
+class SmallPanels;
+class WindowSurfaces;
 }  // namespace addressbook::window
 
 namespace addressbook::finding {
@@ -28,7 +31,9 @@ namespace addressbook::finding {
 class RecordSorter : public QObject, public window::RecordSorting {
     Q_OBJECT
   public:
-    RecordSorter(window::Form1& form, window::RecordList& list, window::RecordEditing& editing);
+    RecordSorter(window::SmallPanels& panels, window::RecordLists& lists,
+                 window::RecordOnScreen& recordOnScreen, window::WindowSurfaces& surfaces,
+                 window::RecordList& list, window::RecordEditing& editing);
 
     // Shows the sort panel with the focus on its field box.
     void OpenSortPanel();
@@ -66,7 +71,10 @@ class RecordSorter : public QObject, public window::RecordSorting {
     QString labelText() const;
     void setProgress(int done, int total, int phase);
 
-    window::Form1& form_;
+    window::SmallPanels& panels_;
+    window::RecordLists& lists_;
+    window::RecordOnScreen& recordOnScreen_;
+    window::WindowSurfaces& surfaces_;
     window::RecordList& list_;
     window::RecordEditing& editing_;
     platform::text::SortedListCollator collator_;

@@ -11,14 +11,20 @@
 #include "addressbook/window/AppContext.h"
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
-#include "addressbook/window/Form1.h"
+#include "addressbook/window/FormDesign.h"
+#include "addressbook/window/GroupBox.h"
 #include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordLists.h"
+#include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
+#include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
+#include "platform/system/UndecodableFileNames.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
 #include "store/DataFolders.h"
+#include "store/MarkTwins.h"
 #include "store/PicturePath.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
@@ -61,17 +67,29 @@ FileStep RemoveIfThere(const QString& path) {
     return QFile::remove(path) ? FileStep::Done : FileStep::Refused;
 }
 
-// Stages the copy of one record of `sourceFolder` and of its picture.
+// Stages the copy of one record of `sourceFolder` under `copyName` in the target, with its
+// picture.
 FileStep StageRecordCopy(platform::text::BulkWrite& bulk, const platform::text::WritePolicy& policy,
                          const QString& dataRoot, const QString& sourceFolder, const QString& entry,
-                         int sourceGroup, int targetGroup) {
+                         const QString& copyName, int sourceGroup, int targetGroup) {
     const FileStep copied =
         StageCopy(bulk, policy, JoinPath(sourceFolder, entry),
-                  JoinPath(store::GroupFolderPath(dataRoot, targetGroup), entry));
+                  JoinPath(store::GroupFolderPath(dataRoot, targetGroup), copyName));
     if (copied != FileStep::Done) return copied;
     const QString picture = store::PicturePath(dataRoot, sourceGroup, entry);
     if (!QFileInfo::exists(picture)) return FileStep::Done;
     return StageCopy(bulk, policy, picture, store::PicturePath(dataRoot, targetGroup, entry));
+}
+
+// The name the copy of `entry` is written under in the target folder. A record the target holds
+// only under the other mark is replaced in its place, in one rename, and takes the entry's mark
+// in another: the target never has the record under both marks. Otherwise the copy has the
+// entry's name and the record under the other mark goes once the copy is on the disk.
+QString CopyName(const QString& targetFolder, const QString& entry) {
+    const QString twin = store::OtherMarkName(entry);
+    const bool intoTwin = !twin.isEmpty() && QFileInfo::exists(JoinPath(targetFolder, twin)) &&
+                          !QFileInfo::exists(JoinPath(targetFolder, entry));
+    return intoTwin ? twin : entry;
 }
 
 // Removes the target's records of the entry under the other mark.
@@ -85,6 +103,13 @@ bool RemoveTwins(const QString& entry, const QString& targetFolder) {
     return done;
 }
 
+// Gives the committed copy of `entry` its own name: the copy made in its twin's place is
+// renamed, else the twins go.
+bool NameCopy(const QString& targetFolder, const QString& entry, const QString& copyName) {
+    if (copyName == entry) return RemoveTwins(entry, targetFolder);
+    return QFile::rename(JoinPath(targetFolder, copyName), JoinPath(targetFolder, entry));
+}
+
 int ChosenOption(const std::array<QRadioButton*, 2>& options) {
     for (int index = 0; index < 2; ++index)
         if (options[index]->isChecked()) return index;
@@ -93,9 +118,10 @@ int ChosenOption(const std::array<QRadioButton*, 2>& options) {
 
 }  // namespace
 
-BulkCopyPanel::BulkCopyPanel(window::Form1& form, const window::AppContext& context)
-    : form_(form), context_(context) {
-    QWidget* surface = form_.PictureGSubMenu(panel::kBulkCopy);
+BulkCopyPanel::BulkCopyPanel(window::GroupBox& groups, window::SmallPanels& panels,
+                             window::RecordLists& lists, const window::AppContext& context)
+    : groups_(groups), panels_(panels), lists_(lists), context_(context) {
+    QWidget* surface = panels_.PictureGSubMenu(panel::kBulkCopy);
     OptionGCopy[0] = AddOption(surface, QStringLiteral("OptionGCopy(0)"), 840,
                                QStringLiteral("■（チェックON）のみ一括コピー"));
     OptionGCopy[1] = AddOption(surface, QStringLiteral("OptionGCopy(1)"), 1200,
@@ -111,14 +137,14 @@ BulkCopyPanel::BulkCopyPanel(window::Form1& form, const window::AppContext& cont
 
 void BulkCopyPanel::OpenCopyPanel() {
     ComboGCopy->clear();
-    for (int group = 0; group < form_.ComboG->count(); ++group)
-        ComboGCopy->addItem(form_.ComboG->itemText(group));
-    ComboGCopy->setCurrentIndex(form_.ComboG->currentIndex());
-    ShowPanel(form_.PictureGSubMenu(panel::kBulkCopy));
+    for (int group = 0; group < groups_.groupCount(); ++group)
+        ComboGCopy->addItem(groups_.groupName(group));
+    ComboGCopy->setCurrentIndex(groups_.currentGroup());
+    ShowPanel(panels_.PictureGSubMenu(panel::kBulkCopy));
 }
 
 void BulkCopyPanel::BulkCopy() {
-    const int source = form_.ComboG->currentIndex();
+    const int source = groups_.currentGroup();
     const int target = ComboGCopy->currentIndex();
     if (target == source) {
         context_.dialogs.warn(QStringLiteral("同じグループへのコピーはできません"),
@@ -140,14 +166,21 @@ void BulkCopyPanel::BulkCopy() {
     const platform::text::WritePolicy policy =
         platform::text::WritePolicy::InsideFolder(context_.dataRoot);
     platform::text::BulkWrite bulk(policy);
+    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, target);
     QStringList failed;
     QStringList refusedLinks;
-    QStringList staged;
-    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0)) {
-        switch (StageRecordCopy(bulk, policy, context_.dataRoot, form_.FileG->path(), entry, source,
-                                target)) {
+    // The staged entries with the names their copies are written under.
+    QList<std::pair<QString, QString>> staged;
+    // A record the group holds under both marks is copied once, from its newer file.
+    const QStringList entries =
+        store::WithoutOlderTwins(lists_.recordListBox().path(),
+                                 SelectedEntries(lists_.recordListBox().entries(), option == 0));
+    for (const QString& entry : entries) {
+        const QString copyName = CopyName(targetFolder, entry);
+        switch (StageRecordCopy(bulk, policy, context_.dataRoot, lists_.recordListBox().path(),
+                                entry, copyName, source, target)) {
             case FileStep::Done:
-                staged.append(entry);
+                staged.append({entry, copyName});
                 break;
             case FileStep::Missing:
                 break;
@@ -159,31 +192,39 @@ void BulkCopyPanel::BulkCopy() {
                 break;
         }
     }
-    // Every copy is on the disk under its name before a twin under the other mark goes.
+    // Every copy is on the disk before it takes its own name or a twin under the other mark
+    // goes.
     const bool committed = bulk.commit();
-    const QString targetFolder = store::GroupFolderPath(context_.dataRoot, target);
-    for (const QString& entry : staged) {
-        const QString copy = JoinPath(targetFolder, entry);
+    for (const auto& [entry, copyName] : staged) {
         const bool notCopied =
             !committed &&
-            (bulk.failedPaths().contains(copy) ||
+            (bulk.failedPaths().contains(JoinPath(targetFolder, copyName)) ||
              bulk.failedPaths().contains(store::PicturePath(context_.dataRoot, target, entry)));
-        if (notCopied || !RemoveTwins(entry, targetFolder)) failed.append(entry);
+        if (notCopied || !NameCopy(targetFolder, entry, copyName)) failed.append(entry);
     }
     platform::text::SyncFileSystemOf(targetFolder);
-    form_.PictureGSubMenu(panel::kBulkCopy)->hide();
+    panels_.PictureGSubMenu(panel::kBulkCopy)->hide();
     if (!refusedLinks.isEmpty())
         context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
+                              window::kMainCaption);
+    // A file whose name does not decode is listed under a name that leads to no file.
+    const QStringList undecodable = SelectedEntries(
+        platform::system::UndecodableFileNames(lists_.recordListBox().path()), option == 0);
+    if (!undecodable.isEmpty())
+        context_.dialogs.warn(QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
+                                             "コピーできませんでした。\r\n\r\n") +
+                                  window::ListedEntries(undecodable),
                               window::kMainCaption);
     if (!failed.isEmpty()) ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
     // The copy ends as every bulk operation does, also after a warning about what it left.
     Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
 }
 
-BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& context,
-                                 window::RecordList& list, window::VisibleList& visibleList)
-    : form_(form), context_(context), list_(list), visibleList_(visibleList) {
-    QWidget* surface = form_.PictureGSubMenu(panel::kBulkDelete);
+BulkDeletePanel::BulkDeletePanel(window::SmallPanels& panels, window::RecordLists& lists,
+                                 const window::AppContext& context, window::RecordList& list,
+                                 window::VisibleList& visibleList)
+    : panels_(panels), lists_(lists), context_(context), list_(list), visibleList_(visibleList) {
+    QWidget* surface = panels_.PictureGSubMenu(panel::kBulkDelete);
     OptionGDel[0] = AddOption(surface, QStringLiteral("OptionGDel(0)"), 840,
                               QStringLiteral("■（チェックON）のみ一括削除"));
     OptionGDel[1] = AddOption(surface, QStringLiteral("OptionGDel(1)"), 1200,
@@ -193,7 +234,7 @@ BulkDeletePanel::BulkDeletePanel(window::Form1& form, const window::AppContext& 
     connect(CommandGDel, &QPushButton::clicked, this, &BulkDeletePanel::BulkDelete);
 }
 
-void BulkDeletePanel::OpenDeletePanel() { ShowPanel(form_.PictureGSubMenu(panel::kBulkDelete)); }
+void BulkDeletePanel::OpenDeletePanel() { ShowPanel(panels_.PictureGSubMenu(panel::kBulkDelete)); }
 
 void BulkDeletePanel::BulkDelete() {
     const int option = ChosenOption(OptionGDel);
@@ -205,16 +246,17 @@ void BulkDeletePanel::BulkDelete() {
 
     const int group = list_.currentGroup();
     QStringList failed;
-    for (const QString& entry : SelectedEntries(form_.FileG->entries(), option == 0)) {
-        const bool recordKept = RemoveIfThere(form_.FileG->filePath(entry)) == FileStep::Refused;
+    for (const QString& entry : SelectedEntries(lists_.recordListBox().entries(), option == 0)) {
+        const bool recordKept =
+            RemoveIfThere(lists_.recordListBox().filePath(entry)) == FileStep::Refused;
         const bool pictureKept =
             RemoveIfThere(store::PicturePath(context_.dataRoot, group, entry)) == FileStep::Refused;
         if (recordKept || pictureKept) failed.append(entry);
     }
-    platform::text::SyncFileSystemOf(form_.FileG->path());
-    form_.PictureGSubMenu(panel::kBulkDelete)->hide();
+    platform::text::SyncFileSystemOf(lists_.recordListBox().path());
+    panels_.PictureGSubMenu(panel::kBulkDelete)->hide();
     list_.RefreshRecordCount();
-    form_.FileG->setFocus();
+    lists_.recordListBox().setFocus();
     visibleList_.SortAgainIfShown();
     if (failed.isEmpty())
         Tell(context_.dialogs, QStringLiteral("一括削除が完了しました"));

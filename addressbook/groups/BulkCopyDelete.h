@@ -10,8 +10,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace addressbook::window {
-class Form1;
+class GroupBox;
 class RecordList;
+class RecordLists;
+class SmallPanels;
 class VisibleList;
 struct AppContext;
 }  // namespace addressbook::window
@@ -24,7 +26,8 @@ namespace addressbook::groups {
 class BulkCopyPanel : public QObject {
     Q_OBJECT
   public:
-    BulkCopyPanel(window::Form1& form, const window::AppContext& context);
+    BulkCopyPanel(window::GroupBox& groups, window::SmallPanels& panels, window::RecordLists& lists,
+                  const window::AppContext& context);
 
     // Fills the target box with the groups and shows the panel.
     void OpenCopyPanel();
@@ -35,7 +38,9 @@ class BulkCopyPanel : public QObject {
     QPushButton* CommandGCopy = nullptr;
 
   private:
-    window::Form1& form_;
+    window::GroupBox& groups_;
+    window::SmallPanels& panels_;
+    window::RecordLists& lists_;
     const window::AppContext& context_;
 };
 
@@ -44,8 +49,9 @@ class BulkCopyPanel : public QObject {
 class BulkDeletePanel : public QObject {
     Q_OBJECT
   public:
-    BulkDeletePanel(window::Form1& form, const window::AppContext& context,
-                    window::RecordList& list, window::VisibleList& visibleList);
+    BulkDeletePanel(window::SmallPanels& panels, window::RecordLists& lists,
+                    const window::AppContext& context, window::RecordList& list,
+                    window::VisibleList& visibleList);
 
     void OpenDeletePanel();
     void BulkDelete();
@@ -54,7 +60,8 @@ class BulkDeletePanel : public QObject {
     QPushButton* CommandGDel = nullptr;
 
   private:
-    window::Form1& form_;
+    window::SmallPanels& panels_;
+    window::RecordLists& lists_;
     const window::AppContext& context_;
     window::RecordList& list_;
     window::VisibleList& visibleList_;

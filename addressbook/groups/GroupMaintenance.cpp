@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
 
 #include "addressbook/window/AddressBook.h"
@@ -15,31 +14,34 @@ namespace button = window::design::button;
 GroupMaintenance::GroupMaintenance(window::AddressBook& book)
     : book_(book),
       rename_(book.groupBox(), book.smallPanels(), book.context().dialogs),
-      copy_(book.form(), book.context()),
-      delete_(book.form(), book.context(), book.recordList(), book.visibleList()),
+      copy_(book.groupBox(), book.smallPanels(), book.lists(), book.context()),
+      delete_(book.smallPanels(), book.lists(), book.context(), book.recordList(),
+              book.visibleList()),
       titles_(book.smallPanels(), book.titleBoxes(), book.lists(), book.context(),
               book.visibleList(), book.editing()) {
-    window::Form1& form = book_.form();
+    window::WindowMenus& menus = book_.menus();
     // The sort entry opens what the sort button opens.
-    connect(form.mGroA[1], &QAction::triggered, this,
+    connect(menus.groupMenuPanelItem(1), &QAction::triggered, this,
             [this] { book_.toolbar().RunCommand(button::kSort, Qt::LeftButton); });
-    connect(form.mGroA[2], &QAction::triggered, &titles_, &HonorificTitles::OpenTitlesPanel);
-    connect(form.mGro[0], &QAction::triggered, &rename_, &GroupRename::OpenRenamePanel);
-    connect(form.mGro[1], &QAction::triggered, &copy_, &BulkCopyPanel::OpenCopyPanel);
-    connect(form.mGro[2], &QAction::triggered, &delete_, &BulkDeletePanel::OpenDeletePanel);
-    connect(form.mGro[3], &QAction::triggered, this, &GroupMaintenance::RefreshGroup);
-    form.ListNarabi->viewport()->installEventFilter(this);
+    connect(menus.groupMenuPanelItem(2), &QAction::triggered, &titles_,
+            &HonorificTitles::OpenTitlesPanel);
+    connect(menus.groupMenuItem(0), &QAction::triggered, &rename_, &GroupRename::OpenRenamePanel);
+    connect(menus.groupMenuItem(1), &QAction::triggered, &copy_, &BulkCopyPanel::OpenCopyPanel);
+    connect(menus.groupMenuItem(2), &QAction::triggered, &delete_,
+            &BulkDeletePanel::OpenDeletePanel);
+    connect(menus.groupMenuItem(3), &QAction::triggered, this, &GroupMaintenance::RefreshGroup);
+    book_.lists().sortedListBox().viewport()->installEventFilter(this);
 }
 
 void GroupMaintenance::RefreshGroup() {
     book_.recordList().RefreshRecordCount();
-    book_.form().FileG->setFocus();
+    book_.lists().recordListBox().setFocus();
     book_.visibleList().SortAgainIfShown();
 }
 
 void GroupMaintenance::popUpGroupMenu(const QPoint& where) {
     book_.recordList().HideSmallPanels();
-    book_.form().menuGroup->popup(where);
+    book_.menus().popUpGroupMenu(where);
 }
 
 bool GroupMaintenance::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,7 @@ FormPrintJobs::FormPrintJobs(window::AddressBook& window, SettingsPage& settings
       surface_(
           GivenOrOwn<platform::printing::PrinterPageSurface>(devices.surface, printerSurface_)),
       records_(window),
-      batchQuestion_(window.context().dialogs, &window.form()),
+      batchQuestion_(window.context().dialogs, &window.surfaces().windowSurface()),
       sheetSetup_(settingsPage, window.context(), printers_) {
     QObject::connect(settingsPage.CommandTestPrint, &QPushButton::clicked,
                      [this] { PrintTestSheet(); });
@@ -54,17 +54,17 @@ PrintServices FormPrintJobs::services() {
     if (!printerDialog_) {
         // The choice file lies in the work folder, which start-up fixes.
         const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        printerDialog_ =
-            std::make_unique<FormPrt>(printers_, surface_, context.dialogs,
-                                      PrinterChoiceFilePath(context.workFolder, executable),
-                                      PositionCorrectionsPath(context.workFolder), &window_.form());
+        printerDialog_ = std::make_unique<FormPrt>(
+            printers_, surface_, context.dialogs,
+            PrinterChoiceFilePath(context.workFolder, executable),
+            PositionCorrectionsPath(context.workFolder), &window_.surfaces().windowSurface());
     }
     return {surface_, measurer_, context.dialogs, *printerDialog_, window::kMainCaption};
 }
 
 void FormPrintJobs::PrintLabelSheet() {
     printing::PrintLabelSheet(services(), settingsPage_.printSettings(), records_,
-                              window_.form().sheetPosition, batchQuestion_)
+                              window_.sheetPosition(), batchQuestion_)
         .run();
 }
 
@@ -87,7 +87,7 @@ void FormPrintJobs::PrintTestSheet() {
 void FormPrintJobs::CorrectPosition() {
     window::AppContext& context = window_.context();
     FormHosei form(printers_, PositionCorrectionsPath(context.workFolder), context.dialogs,
-                   &window_.form());
+                   &window_.surfaces().windowSurface());
     context.dialogs.runModal(form);
 }
 

@@ -172,7 +172,9 @@ void FormPrt::ClosePrinterDialog(int result) {
     if (printerSelected()) {
         if (ComboPrt->currentText() != printers_.currentPrinterName())
             printers_.setCurrentPrinter(ComboPrt->currentText());
-        output_.setOutput({printers_.currentPrinterName(), {}});
+        output_.setOutput({printers_.currentPrinterName(),
+                           {},
+                           pageLayouts_.value(printers_.currentPrinterName())});
         output_.setCorrection(selectedCorrection());
     }
     done(result == 0 ? QDialog::Accepted : QDialog::Rejected);
@@ -221,6 +223,8 @@ void FormPrt::showPreview() {
     QPrinter printer(QPrinter::HighResolution);
     if (printerSelected()) {
         printer.setPrinterName(ComboPrt->currentText());
+        const QPageLayout layout = pageLayouts_.value(ComboPrt->currentText());
+        if (layout.isValid()) printer.setPageLayout(layout);
     } else {
         printer.setOutputFormat(QPrinter::PdfFormat);
     }
@@ -236,7 +240,8 @@ void FormPrt::showPreview() {
 
 void FormPrt::openProperties() {
     if (!printerSelected()) return;
-    platform::printing::OpenPrinterProperties(*this, ComboPrt->currentText(), dialogs_);
+    platform::printing::OpenPrinterProperties(*this, ComboPrt->currentText(),
+                                              pageLayouts_[ComboPrt->currentText()], dialogs_);
 }
 
 }  // namespace addressbook::printing

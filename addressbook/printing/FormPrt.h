@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QPageLayout>
 
 #include "addressbook/printing/PrintJob.h"
 #include "platform/dialogs/Dialogs.h"
@@ -76,6 +78,8 @@ class FormPrt : public QDialog, public PrinterDialog {
     PrintRendering preview_;
     // The folder of the last PDF saved in this run.
     QString lastPdfFolder_;
+    // The page layout chosen in each printer's properties in this run, by device name.
+    QHash<QString, QPageLayout> pageLayouts_;
 };
 
 }  // namespace addressbook::printing

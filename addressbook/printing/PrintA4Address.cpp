@@ -1,5 +1,6 @@
 #include "addressbook/printing/PrintA4Address.h"
 
+#include "addressbook/printing/BusyPrintJob.h"
 #include "addressbook/printing/PrintChecks.h"
 
 namespace addressbook::printing {
@@ -20,7 +21,7 @@ void PrintA4Address::run() {
     }
     auto render = [this, checkedRecords](PageSurface& surface) { draw(surface, checkedRecords); };
     if (!services_.printerDialog.ShowPrinterDialog(render)) return;
-    render(services_.surface);
+    RenderWhileBusy(services_.surface, render);
 }
 
 void PrintA4Address::draw(PageSurface& surface, bool checkedRecords) {

@@ -1,5 +1,7 @@
 #include "addressbook/printing/PrintDataSheet.h"
 
+#include "addressbook/printing/BusyPrintJob.h"
+
 #include <algorithm>
 
 namespace addressbook::printing {
@@ -36,7 +38,7 @@ PrintDataSheet::PrintDataSheet(const PrintServices& services, const PrintSetting
 void PrintDataSheet::run() {
     auto render = [this](PageSurface& surface) { draw(surface, records_.shownRecord()); };
     if (!services_.printerDialog.ShowPrinterDialog(render)) return;
-    render(services_.surface);
+    RenderWhileBusy(services_.surface, render);
 }
 
 void PrintDataSheet::boxFrom(PageSurface& surface, double top, double bottom) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addressbook/printing/BusyPrintJob.h"
 #include "addressbook/printing/PrintChecks.h"
 
 #include "platform/text/CharacterForms.h"
@@ -48,7 +49,7 @@ void PrintLabelSheet::run() {
         };
         if (!services_.printerDialog.ShowPrinterDialog(preview)) return;
         if (!LabelSheetFitsOrIsAccepted(services_, settings_)) return;
-        render(services_.surface);
+        RenderWhileBusy(services_.surface, render);
         return;
     }
 
@@ -69,7 +70,7 @@ void PrintLabelSheet::run() {
     auto preview = [this, render](PageSurface& surface) { drawPreview([&] { render(surface); }); };
     if (!services_.printerDialog.ShowPrinterDialog(preview)) return;
     if (!LabelSheetFitsOrIsAccepted(services_, settings_)) return;
-    render(services_.surface);
+    RenderWhileBusy(services_.surface, render);
 }
 
 void PrintLabelSheet::drawPreview(const std::function<void()>& draw) {

@@ -1,5 +1,6 @@
 #include "addressbook/printing/PrintRecordList.h"
 
+#include "addressbook/printing/BusyPrintJob.h"
 #include "addressbook/printing/PrintChecks.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void PrintRecordList::run() {
     if (!HasCheckedRecords(services_, records_.checkedRecordCount())) return;
     auto render = [this](PageSurface& surface) { draw(surface); };
     if (!services_.printerDialog.ShowPrinterDialog(render)) return;
-    render(services_.surface);
+    RenderWhileBusy(services_.surface, render);
 }
 
 int PrintRecordList::recordsPerPage() const {

@@ -1,5 +1,6 @@
 #include "addressbook/printing/PrintTestSheet.h"
 
+#include "addressbook/printing/BusyPrintJob.h"
 #include "addressbook/printing/PositionCorrections.h"
 #include "addressbook/printing/PrintLabelSheet.h"
 
@@ -26,7 +27,7 @@ PrintTestSheet::PrintTestSheet(const PrintServices& services, const PrintSetting
 void PrintTestSheet::run() {
     auto render = [this](PageSurface& surface) { draw(surface); };
     if (!services_.printerDialog.ShowPrinterDialog(render)) return;
-    render(services_.surface);
+    RenderWhileBusy(services_.surface, render);
 }
 
 void PrintTestSheet::draw(PageSurface& surface) const {

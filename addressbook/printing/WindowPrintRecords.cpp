@@ -1,6 +1,5 @@
 #include "addressbook/printing/WindowPrintRecords.h"
 
-#include <QComboBox>
 #include <QListWidget>
 
 #include <algorithm>
@@ -23,19 +22,22 @@ void WindowPrintRecords::refreshRecordList() { window_.recordList().RefreshRecor
 
 int WindowPrintRecords::checkedRecordCount() {
     refreshRecordList();
-    const QStringList entries = window_.form().FileG->entries();
+    const QStringList entries = window_.lists().recordListBox().entries();
     return int(std::count_if(entries.begin(), entries.end(), store::IsCheckedFileName));
 }
 
-QString WindowPrintRecords::groupName() const { return window_.form().ComboG->currentText(); }
+QString WindowPrintRecords::groupName() const {
+    const window::GroupBox& groups = window_.groupBox();
+    return groups.groupName(groups.currentGroup());
+}
 
 void WindowPrintRecords::forEachCheckedRecord(
     PrintList list, const std::function<void(const store::Record&)>& print) {
-    window::Form1& form = window_.form();
+    const window::RecordLists& lists = window_.lists();
     window::VisibleList& visible = window_.visibleList();
     QAbstractItemView* walked = &visible.widget();
-    if (list == PrintList::RecordList) walked = form.FileG;
-    if (list == PrintList::SortedList) walked = form.ListNarabi;
+    if (list == PrintList::RecordList) walked = &lists.recordListBox();
+    if (list == PrintList::SortedList) walked = &lists.sortedListBox();
     const window::RecordEditing& editing = window_.editing();
     visible.walk(*walked, store::IsCheckedFileName,
                  [&](int, const QString&) { print(editing.recordOnScreen()); });

@@ -39,6 +39,9 @@ class AddressBook {
     SearchRow& searchRow() { return form_; }
     RecordLists& lists() { return form_; }
     SmallPanels& smallPanels() { return form_; }
+    WindowMenus& menus() { return form_; }
+    // Where the last address label was drawn.
+    SheetPosition& sheetPosition() { return form_.sheetPosition; }
     // The history box `ComboRireki`, whose entries and choices the history keeps.
     QComboBox& historyComboBox() { return *form_.ComboRireki; }
     // The records the print page chose for the print jobs and companion programs.

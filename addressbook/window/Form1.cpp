@@ -241,6 +241,8 @@ void Form1::renameGroup(int group, const QString& name) {
     ComboG->setCurrentIndex(group);
 }
 
+void Form1::popUpGroupMenu(const QPoint& where) { menuGroup->popup(where); }
+
 bool Form1::allGroupsChosen() const { return CheckAllGro->isChecked(); }
 
 int Form1::historyCount() const { return ComboRireki->count(); }

@@ -16,6 +16,7 @@
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/TitleBoxes.h"
 #include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowMenus.h"
 #include "addressbook/window/WindowSurfaces.h"
 
 class QCheckBox;
@@ -38,7 +39,7 @@ class PictureButton;
 // the design's names and in the design's places; the behaviour of the window lives in the
 // classes that receive the form and connect to its controls. The subsystems see it only through
 // its small faces: the record on screen and its title boxes, the history box, the group box, the
-// search row, the lists, the small panels, the window's front and its surfaces.
+// search row, the lists, the small panels, the menus, the window's front and its surfaces.
 class Form1 : public QWidget,
               public RecordOnScreen,
               public TitleBoxes,
@@ -47,6 +48,7 @@ class Form1 : public QWidget,
               public SearchRow,
               public RecordLists,
               public SmallPanels,
+              public WindowMenus,
               public WindowFront,
               public WindowSurfaces,
               public RecordPictureFrame {
@@ -130,6 +132,11 @@ class Form1 : public QWidget,
     FileListBox& recordListBox() const override { return *FileG; }
     QListWidget& sortedListBox() const override { return *ListNarabi; }
     QLabel& countLabel() const override { return *LabelInfo; }
+
+    QAction* checkMenuItem(int index) const override { return mCheck.at(index); }
+    QAction* groupMenuPanelItem(int index) const override { return mGroA.at(index); }
+    QAction* groupMenuItem(int index) const override { return mGro.at(index); }
+    void popUpGroupMenu(const QPoint& where) override;
 
     int historyCount() const override;
     QString historyEntry(int index) const override;

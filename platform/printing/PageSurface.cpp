@@ -34,14 +34,19 @@ void PageSurface::drawBox(double x1, double y1, double x2, double y2) {
 }
 
 void PageSurface::newPage() {
-    if (jobHasOutput_) breakPage();
+    if (jobHasOutput_) {
+        breakPage();
+        if (pageEnd_) pageEnd_();
+    }
     setPosition(0, 0);
 }
 
 void PageSurface::endJob() {
-    if (jobHasOutput_) sendJob();
+    const bool sent = jobHasOutput_;
+    if (sent) sendJob();
     jobHasOutput_ = false;
     setPosition(0, 0);
+    if (sent && pageEnd_) pageEnd_();
 }
 
 }  // namespace platform::printing

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
+
+#include <functional>
 
 namespace platform::printing {
 
@@ -9,9 +12,12 @@ enum class LineStyle { Solid, Dotted };
 enum class LineEnd { EndLine, StayOnLine };
 
 // Where the next jobs go: the printer with this device name, or a PDF file when pdfPath is set.
+// A valid page layout (orientation, paper) is the one chosen for the printer in its properties,
+// in place of the printer's own.
 struct PrintOutput {
     QString printerName;
     QString pdfPath;
+    QPageLayout pageLayout{};
 
     friend bool operator==(const PrintOutput&, const PrintOutput&) = default;
 };
@@ -75,6 +81,10 @@ class PageSurface {
     // Sends the job to its output; the next drawing begins a new job.
     void endJob();
 
+    // Called each time a page or a job that drew something is done: a long job's chance to
+    // repaint the program's windows. None when empty.
+    void setPageEndListener(std::function<void()> listener) { pageEnd_ = std::move(listener); }
+
   protected:
     // True once the running job has drawn something.
     bool jobHasOutput() const { return jobHasOutput_; }
@@ -98,6 +108,7 @@ class PageSurface {
     LineStyle lineStyle_ = LineStyle::Solid;
     PositionCorrection correction_;
     bool jobHasOutput_ = false;
+    std::function<void()> pageEnd_;
 };
 
 }  // namespace platform::printing

@@ -51,6 +51,8 @@ void PrinterPageSurface::setOutput(const PrintOutput& output) {
     output_ = output;
     jobsSent_ = 0;
     nextNumber_ = 2;
+    // A printer made for measuring before any drawing is made again for the new output.
+    if (!painter_.isActive()) ownPrinter_.reset();
 }
 
 void PrinterPageSurface::usePaperA4() {
@@ -64,6 +66,7 @@ QPrinter& PrinterPageSurface::printer() const {
         ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (output_.pdfPath.isEmpty()) {
             if (!output_.printerName.isEmpty()) ownPrinter_->setPrinterName(output_.printerName);
+            if (output_.pageLayout.isValid()) ownPrinter_->setPageLayout(output_.pageLayout);
         } else {
             ownPrinter_->setOutputFormat(QPrinter::PdfFormat);
             ownPrinter_->setOutputFileName(jobsSent_ == 0

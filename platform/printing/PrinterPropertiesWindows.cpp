@@ -7,8 +7,9 @@
 
 namespace platform::printing {
 
-void OpenPrinterProperties(QWidget& owner, const QString& printerName,
+void OpenPrinterProperties(QWidget& owner, const QString& printerName, QPageLayout& layout,
                            platform::dialogs::Dialogs& dialogs) {
+    Q_UNUSED(layout);
     Q_UNUSED(dialogs);
     // The shell's own sheet, modal: the call returns when the user closes it.
     SHInvokePrinterCommandW(reinterpret_cast<HWND>(owner.window()->winId()), PRINTACTION_PROPERTIES,

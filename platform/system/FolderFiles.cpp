@@ -56,6 +56,47 @@ struct Entry {
 // there. Its names are decoded on several threads too.
 constexpr std::size_t kEntriesPerThread = 4096;
 
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Decodes a name of well-formed UTF-8 (the system's file-name encoding here) to `out`, which has
+// room for one code unit per byte; returns the units written, or -1 for any other bytes (ill-formed
+// sequences, and a byte order mark at the start), which the system's decoder then takes. Names
+// are short and mostly not ASCII: this costs a fraction of the general decoder's call per name.
+qsizetype DecodeWellFormedUtf8(const unsigned char* bytes, std::size_t size, QChar* out) {
+    const unsigned char* const end = bytes + size;
+    if (size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) return -1;
+    QChar* const start = out;
+    while (bytes < end) {
+        const unsigned lead = *bytes;
+        const std::size_t left = std::size_t(end - bytes);
+        if (lead < 0x80) {
+            *out++ = QChar(char16_t(lead));
+            ++bytes;
+        } else if (lead >= 0xC2 && lead < 0xE0 && left >= 2 && IsContinuation(bytes[1])) {
+            *out++ = QChar(char16_t((lead & 0x1F) << 6 | (bytes[1] & 0x3F)));
+            bytes += 2;
+        } else if (lead >= 0xE0 && lead < 0xF0 && left >= 3 && IsContinuation(bytes[1]) &&
+                   IsContinuation(bytes[2])) {
+            const char32_t unit = (lead & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F);
+            // Overlong forms and surrogates are not well-formed.
+            if (unit < 0x800 || QChar::isSurrogate(unit)) return -1;
+            *out++ = QChar(char16_t(unit));
+            bytes += 3;
+        } else if (lead >= 0xF0 && lead < 0xF5 && left >= 4 && IsContinuation(bytes[1]) &&
+                   IsContinuation(bytes[2]) && IsContinuation(bytes[3])) {
+            const char32_t point = (lead & 0x07) << 18 | (bytes[1] & 0x3F) << 12 |
+                                   (bytes[2] & 0x3F) << 6 | (bytes[3] & 0x3F);
+            if (point < 0x10000 || point > 0x10FFFF) return -1;
+            *out++ = QChar(QChar::highSurrogate(point));
+            *out++ = QChar(QChar::lowSurrogate(point));
+            bytes += 4;
+        } else {
+            return -1;
+        }
+    }
+    return out - start;
+}
+
 }  // namespace
 
 FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
@@ -102,10 +143,14 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
             Entry& entry = entries[i];
             if (!entry.keep) continue;
             QChar* const name = names + entry.offset;
-            entry.length =
-                std::size_t(decoder.appendToBuffer(name, QByteArrayView(bytes.data() + entry.offset,
-                                                                        qsizetype(entry.length))) -
-                            name);
+            const char* const from = bytes.data() + entry.offset;
+            const qsizetype decoded = DecodeWellFormedUtf8(
+                reinterpret_cast<const unsigned char*>(from), entry.length, name);
+            entry.length = std::size_t(
+                decoded >= 0
+                    ? decoded
+                    : decoder.appendToBuffer(name, QByteArrayView(from, qsizetype(entry.length))) -
+                          name);
         }
     });
     result.files.reserve(entries.size());

@@ -1,5 +1,7 @@
 #include "platform/system/ParallelRanges.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <thread>
 
@@ -12,8 +14,10 @@ constexpr std::size_t kMostThreads = 8;
 }  // namespace
 
 std::vector<IndexRange> SplitForThreads(std::size_t count, std::size_t leastPerRange) {
+    // The processors this process may run on (not all the machine has, when it is bound to
+    // some): threads beyond them would only take turns.
     const std::size_t threads =
-        std::min({kMostThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
+        std::min({kMostThreads, std::size_t(std::max(1, QThread::idealThreadCount())),
                   std::max<std::size_t>(1, count / std::max<std::size_t>(1, leastPerRange))});
     const std::size_t share = (count + threads - 1) / threads;
     std::vector<IndexRange> ranges;

@@ -12,7 +12,8 @@ struct IndexRange {
 };
 
 // Splits [0, count) into consecutive ranges of at least `leastPerRange` items, one for each of up
-// to eight threads (no more than the machine has); a single range when the count is small.
+// to eight threads (no more than the processors this process may run on); a single range when the
+// count is small.
 std::vector<IndexRange> SplitForThreads(std::size_t count, std::size_t leastPerRange);
 
 // Runs work(range) for every range at once, the first range on the calling thread; returns when

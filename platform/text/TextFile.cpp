@@ -218,8 +218,8 @@ bool IsTemporaryName(const QString& name) {
 
 }  // namespace files
 
-bool RenameReplacing(const QString& source, const QString& target) {
-    return files::NameTemporaryFile(source, target, Naming::Replace) == CreateOutcome::Created;
+bool RenameReplacing(const QString& from, const QString& to) {
+    return files::NameTemporaryFile(from, to, Naming::Replace) == CreateOutcome::Created;
 }
 
 bool SyncFile(const QString& path) {

@@ -104,10 +104,6 @@ enum class CreateOutcome { Created, NameTaken, Failed };
 [[nodiscard]] CreateOutcome CreateFileAtomically(const QString& path, const QByteArray& bytes,
                                                  Durability durability = Durability::Ordered);
 
-// Gives the file at `source` the name `target` in one step, replacing the file of that name.
-// False, with both files as they were, when it cannot.
-[[nodiscard]] bool RenameReplacing(const QString& source, const QString& target);
-
 // Creates `path` as a new file of this program with `bytes`, never through a link: whatever has
 // the name (a leftover of an earlier run, a planted link) is removed first, and the file is then
 // created exclusively. For fixed-name temporary files that live only within one operation.
@@ -162,6 +158,10 @@ class BulkWrite {
     QStringList failed_;
     int committed_ = 0;
 };
+
+// Gives the file at `from` the name `to` in one rename that replaces a file of that name, so
+// that no moment has neither and a crash leaves one or the other under `to`.
+[[nodiscard]] bool RenameReplacing(const QString& from, const QString& to);
 
 // Makes the write of the file at `path` lasting: the file and its folder are synced.
 bool SyncFile(const QString& path);

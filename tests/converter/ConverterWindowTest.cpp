@@ -78,6 +78,16 @@ TEST_F(ConverterTest, OldTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     for (const QString& file : leftovers) EXPECT_FALSE(QFileInfo::exists(temp.file(file)));
 }
 
+// The converter's start resolves a record left under both marks as the address book's does.
+TEST_F(ConverterTest, ARecordACrashLeftUnderBothMarksKeepsItsNewerFileAtStart) {
+    temp.write(QStringLiteral("drive/Add_Data/Gro2/■  青木"), "old");
+    temp.write(QStringLiteral("drive/Add_Data/Gro2/□  青木"), "new");
+    temp.makeOld(QStringLiteral("drive/Add_Data/Gro2/■  青木"), 1);
+    start();
+    EXPECT_EQ(QDir(dataRoot() + QStringLiteral("Add_Data/Gro2")).entryList(QDir::Files),
+              QStringList{QStringLiteral("□  青木")});
+}
+
 TEST_F(ConverterTest, AnExistingOldNamesFileIsKept) {
     temp.write(QStringLiteral("drive/Add_Data/add.ini"), Cp932Lines({"友人", "0"}));
     start();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,6 +137,35 @@ TEST(DataFolders, InterruptedWritesGoAwayFromEveryWrittenFolderAfterAStoppedWalk
     EXPECT_EQ(temp.read(QStringLiteral("work/.interrupted-writes")), QByteArray("0\r\n"));
 }
 
+// A record a crash left under both marks (a copy or a mark change stopped between its two steps)
+// keeps its newer file, under its own name; of two equally old files the checked one. Only the
+// group folders hold records.
+TEST(DataFolders, ARecordUnderBothMarksKeepsItsNewerFile) {
+    TempFolder temp;
+    const QString root = temp.path() + u'/';
+    ASSERT_EQ(CreateDataFolders(root), QString());
+    const QStringList files{"Gro0/■  A",          "Gro0/□  A",         "Gro59/■  B", "Gro59/□  B",
+                            "Gro3/■  C",          "Gro3/□  C",         "Gro3/x  E",  "Gro3/■  E",
+                            "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"};
+    for (const QString& file : files) temp.write(QStringLiteral("Add_Data/") + file, file.toUtf8());
+    for (const char* older : {"Gro0/■  A", "Gro59/□  B", "ヌーラ_納品元/■  D"})
+        temp.makeOld(QStringLiteral("Add_Data/") + QString::fromUtf8(older), 2);
+    const QDateTime sameTime = QDateTime::currentDateTime().addSecs(-60);
+    for (const char* equal : {"Gro3/■  C", "Gro3/□  C"}) {
+        QFile file(temp.file(QStringLiteral("Add_Data/") + QString::fromUtf8(equal)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(sameTime, QFileDevice::FileModificationTime));
+    }
+
+    RemoveInterruptedWrites(root, QString());
+
+    QStringList left;
+    for (const QString& file : files)
+        if (QFileInfo::exists(temp.file(QStringLiteral("Add_Data/") + file))) left.append(file);
+    EXPECT_EQ(left, (QStringList{"Gro0/□  A", "Gro59/■  B", "Gro3/■  C", "Gro3/x  E", "Gro3/■  E",
+                                 "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"}));
+}
+
 TEST(DataFolders, FolderFailureIsReported) {
     TempFolder temp;
     temp.write(QStringLiteral("Add_Data"), "a file where the folder belongs");
@@ -212,6 +242,65 @@ TEST(DataFolders, ListingSortsAsTheNameOrderAndCountsLinkedFilesButNoOtherEntrie
     const RecordFolder read = ReadRecordFolder(folder);
     EXPECT_EQ(read.files, expected);
     EXPECT_EQ(read.bytes, bytes + QStringLiteral("■  B").toUtf8().size());
+}
+
+TEST(DataFolders, NamesOfEveryByteFormAreListedAsTheSystemDecodesThem) {
+    // Well-formed UTF-8 of one to four bytes, the forms that are not (overlong, surrogates,
+    // beyond U+10FFFF, cut short, stray continuation bytes), a byte order mark at the start,
+    // and names that differ in case only after their first twelve code units.
+    const QList<QByteArray> names{
+        "\xc2\xa0"
+        "a",
+        "\xdf\xbf"
+        "b",
+        "\xe0\xa0\x80"
+        "c",
+        "\xef\xbf\xbd"
+        "d",
+        "\xf0\x90\x80\x80"
+        "e",
+        "\xf4\x8f\xbf\xbf"
+        "f",
+        "\xc0\x80"
+        "g",
+        "\xc1\xbf"
+        "h",
+        "\xe0\x80\x80"
+        "i",
+        "\xed\xa0\x80"
+        "j",
+        "\xed\xbf\xbf"
+        "k",
+        "\xf0\x80\x80\x80"
+        "l",
+        "\xf4\x90\x80\x80"
+        "m",
+        "\xf5\x80\x80\x80"
+        "n",
+        "o\xe3\x81",
+        "p\xf0\x90\x80",
+        "\x80"
+        "q",
+        "r\xbf\xbf",
+        "\xef\xbb\xbf"
+        "s",
+        "t\xef\xbb\xbf",
+        "\xe2\x96\xa0  abcdefghiX",
+        "\xe2\x96\xa0  abcdefghix",
+        "\xe2\x96\xa0  ABCDEFGHIx1"};
+    TempFolder temp;
+    temp.makeFolder(QStringLiteral("g"));
+    const QByteArray folder = QFile::encodeName(temp.file(QStringLiteral("g")));
+    QStringList expected;
+    for (const QByteArray& name : names) {
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ::close(fd);
+        expected.append(QFile::decodeName(name));
+    }
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), expected);
+    for (const QByteArray& name : names) ::unlink((folder + '/' + name).constData());
 }
 
 TEST(DataFolders, LargeFolderIsSortedAsTheNameOrderWithNamesDecodedAsTheSystemDoes) {

@@ -93,6 +93,15 @@ TEST(RecordName, NewRecordFilesTakeTheNextNameThatNoFileHas) {
     EXPECT_EQ(create(u"山田", 0), QStringLiteral("■  山田   2"));
     EXPECT_EQ(create(u"山田", 1), QStringLiteral("■  山田   3"));
     EXPECT_EQ(create(u"A/B", 5), QStringLiteral("■  Ａ／Ｂ   5"));
+    // A name the unchecked record of another has is taken too: a new file beside it would make
+    // the two one record under both marks.
+    folder.write(QStringLiteral("□  山田   4"), "unchecked");
+    EXPECT_EQ(create(u"山田", 4), QStringLiteral("■  山田   5"));
+    platform::text::BulkWrite bulk(platform::text::WritePolicy::ChosenByUser());
+    const CreatedRecordFile staged = StageNumberedRecordFile(
+        bulk, folder.path(), u"山田", 4, "x",
+        [](const QString& name) { return name == QStringLiteral("□  山田   4"); });
+    EXPECT_EQ(staged.name, QStringLiteral("■  山田   5"));
     EXPECT_EQ(folder.read(QStringLiteral("■  山田   1")), QByteArray("old"));
     EXPECT_EQ(folder.read(QStringLiteral("■  山田   3")), QByteArray("x\r\n"));
 

@@ -8,8 +8,8 @@ graph from it:
 - no subsystem of the address book links another subsystem (only the window and what lies below
   it); only the program composes them;
 - store/ and platform/ link nothing of the programs;
-- the subsystems that work on the window through its ports name neither the form `Form1` nor
-  its header.
+- the subsystems work on the window through its ports: none names the form `Form1` or its
+  header.
 
 Usage: check_dependencies.py SOURCE_DIR
 """
@@ -20,8 +20,6 @@ import tempfile
 from pathlib import Path
 
 SUBSYSTEMS = {"finding", "groups", "printing", "exchange", "mail", "pictures"}
-# The subsystems already on the window's ports; the others still receive the form itself.
-ON_PORTS = {"exchange", "mail", "pictures"}
 FORM_NAME = re.compile(r"\bForm1\b|\bform\(\)")
 
 
@@ -69,7 +67,7 @@ def subsystem_of(library: str) -> str | None:
 
 def form_uses(source: Path) -> list[str]:
     faults = []
-    for part in sorted(ON_PORTS):
+    for part in sorted(SUBSYSTEMS):
         for file in sorted((source / "addressbook" / part).rglob("*")):
             if file.suffix not in (".h", ".cpp"):
                 continue

@@ -152,4 +152,18 @@ std::optional<int> PdfPageCount(const QString& pdfPath) {
     return int(html->count(QStringLiteral("<page ")));
 }
 
+std::optional<QSizeF> PdfPageSize(const QString& pdfPath) {
+    const std::optional<QString> info = Run("pdfinfo", {pdfPath});
+    if (!info) return std::nullopt;
+    static const QRegularExpression kSize(R"re(^Page size:\s+([\d.]+) x ([\d.]+))re",
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression kRotation(R"re(^Page rot:\s+(\d+))re",
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch size = kSize.match(*info);
+    if (!size.hasMatch()) return std::nullopt;
+    const QSizeF page(size.captured(1).toDouble(), size.captured(2).toDouble());
+    const int rotation = kRotation.match(*info).captured(1).toInt();
+    return rotation % 180 == 0 ? page : page.transposed();
+}
+
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -25,5 +26,9 @@ std::optional<QImage> RenderPdfPage(const QString& pdfPath, int dotsPerInch);
 
 // The number of pages of a PDF file; nothing when the tool is missing or fails.
 std::optional<int> PdfPageCount(const QString& pdfPath);
+
+// The size of the first page of a PDF file in points, as it is shown ("pdfinfo"); nothing when
+// the tool is missing or fails.
+std::optional<QSizeF> PdfPageSize(const QString& pdfPath);
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,8 +13,8 @@ class TempFolder {
     TempFolder();
     // The folder path without a trailing separator.
     QString path() const { return dir_.path(); }
-    // A path inside the folder.
-    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    // A path inside the folder; a path that is absolute already stays as it is.
+    QString file(const QString& relative) const { return QDir(dir_.path()).filePath(relative); }
     // Creates the parent folders and writes the bytes.
     void write(const QString& relative, const QByteArray& bytes) const;
     QByteArray read(const QString& relative) const;

@@ -171,6 +171,11 @@ void PrintTo(const PrintOutput& output, std::ostream* out) {
     PrintQuoted(output.printerName, out);
     *out << ", pdf: ";
     PrintQuoted(output.pdfPath, out);
+    if (output.pageLayout.isValid()) {
+        *out << ", layout: " << output.pageLayout.pageSize().key().toStdString()
+             << (output.pageLayout.orientation() == QPageLayout::Landscape ? " landscape"
+                                                                           : " portrait");
+    }
     *out << "}";
 }
 

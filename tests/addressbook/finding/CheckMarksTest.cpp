@@ -3,13 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 
 #include "addressbook/finding/CheckMarks.h"
+#include "addressbook/finding/ConditionCheck.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/RecordSorting.h"
@@ -108,12 +110,9 @@ TEST_F(CheckMarksTest, WhenBothMarkedNamesExistTogglingKeepsTheNewerFile) {
         store({});
         book.writeRecord(0, QStringLiteral("■  A"), SampleRecord(QStringLiteral("A"), "checked"));
         book.writeRecord(0, QStringLiteral("□  A"), SampleRecord(QStringLiteral("A"), "unchecked"));
-        QFile older(
-            book.recordPath(0, newerIsToggled ? QStringLiteral("□  A") : QStringLiteral("■  A")));
-        ASSERT_TRUE(older.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                      QFileDevice::FileModificationTime));
-        older.close();
+        book.temp.makeOld(
+            book.recordPath(0, newerIsToggled ? QStringLiteral("□  A") : QStringLiteral("■  A")),
+            1);
         book.selectGroup(1);
         book.selectGroup(0);
         book.dialogs.clear();
@@ -175,14 +174,80 @@ TEST_P(BulkMarks, RenameEveryEntryOfTheGroupAndEmptyTheEditor) {
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
 }
 
-// "■  D" and "□  D" both exist: neither can take the other's name.
+// "x  D" is no record under a mark: "■  D" beside it is another file, which it cannot replace,
+// also when the walk made "■  D" from "x  D" before it came to "□  D".
 INSTANTIATE_TEST_SUITE_P(
     CheckMenu, BulkMarks,
-    ::testing::Values(BulkCase{"CheckAll", 1, Names({"■  B", "■  D", "□  A", "□  D", "x  C"}),
-                               Names({"■  A", "■  B", "■  C", "■  D", "□  D"})},
+    ::testing::Values(BulkCase{"CheckAll", 1, Names({"■  B", "■  D", "□  A", "x  D", "x  C"}),
+                               Names({"x  D", "■  A", "■  B", "■  C", "■  D"})},
                       BulkCase{"InvertAll", 2,
-                               Names({"■  B", "■  D", "□  A", "□  D", "x  C", "■  E   1"}),
+                               Names({"■  B", "□  D", "□  A", "x  D", "x  C", "■  E   1"}),
                                Names({"■  A", "■  C", "■  D", "□  B", "□  D", "□  E   1"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PairCase {
+    const char* name;
+    // Runs the mark change on the group shown.
+    std::function<void(AddressBookFixture&)> run;
+    QString kept;  // the mark the records end under
+};
+
+class BulkMarksOnPairs : public CheckMarksTest, public ::testing::WithParamInterface<PairCase> {};
+
+// Records D and E have a file under both marks (another program wrote the old name while this
+// one renamed it): a bulk mark change keeps the newer file of each under its new mark and says
+// so, as the single toggle does.
+TEST_P(BulkMarksOnPairs, KeepTheNewerFileOfARecordUnderBothMarks) {
+    const PairCase& pair = GetParam();
+    store(Names({"■  B"}));
+    for (const char* name : {"D", "E"})
+        for (const QString& mark : {QStringLiteral("■"), QStringLiteral("□")})
+            book.writeRecord(0, mark + QStringLiteral("  ") + QString::fromUtf8(name),
+                             SampleRecord(QString::fromUtf8(name), mark));
+    // D's checked file and E's unchecked one are the newer.
+    for (const char* older : {"□  D", "■  E"})
+        book.temp.makeOld(book.recordPath(0, QString::fromUtf8(older)), 1);
+    book.selectGroup(1);
+    book.selectGroup(0);
+    book.dialogs.clear();
+
+    pair.run(book);
+
+    const QString d = pair.kept + QStringLiteral("  D"), e = pair.kept + QStringLiteral("  E");
+    EXPECT_EQ(book.files(0).filter(QStringLiteral("D")), QStringList{d});
+    EXPECT_EQ(book.files(0).filter(QStringLiteral("E")), QStringList{e});
+    EXPECT_EQ(book.readRecord(0, d).fields[Record::Address1], QStringLiteral("■"));
+    EXPECT_EQ(book.readRecord(0, e).fields[Record::Address1], QStringLiteral("□"));
+    EXPECT_EQ(book.dialogs.messages(),
+              QList{Information(QStringLiteral("同じデータがチェックONとOFFの両方のファイルに"
+                                               "ありました（別のプログラムが同時に変更したため"
+                                               "です）。\r\n新しい方の内容を次の名前で残しまし"
+                                               "た。\r\n\r\n") +
+                                d + QStringLiteral("\r\n") + e)});
+}
+
+void RunConditionCheck(AddressBookFixture& book, int field, const QString& keyword) {
+    book.form().mCheck[3]->trigger();
+    book.form().ComboSearchCheck->setCurrentIndex(field);
+    book.program().conditionCheck().TextSearchCheck->setText(keyword);
+    book.program().conditionCheck().CommandSearchCheck->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkChanges, BulkMarksOnPairs,
+    ::testing::Values(
+        PairCase{"CheckAll", [](AddressBookFixture& book) { book.form().mCheck[1]->trigger(); },
+                 QStringLiteral("■")},
+        PairCase{"InvertAll", [](AddressBookFixture& book) { book.form().mCheck[2]->trigger(); },
+                 QStringLiteral("□")},
+        // No record holds the keyword: each gets "□", the kept file tested again keeps it.
+        PairCase{"ConditionCheck",
+                 [](AddressBookFixture& book) { RunConditionCheck(book, 0, QStringLiteral("無")); },
+                 QStringLiteral("□")},
+        // No keyword and every phone number empty: each gets "■".
+        PairCase{"ConditionCheckChecking",
+                 [](AddressBookFixture& book) { RunConditionCheck(book, 7, QString()); },
+                 QStringLiteral("■")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckMarksTest, BulkMarksOnAnEmptyGroupChangeNothing) {
@@ -201,11 +266,12 @@ TEST_F(CheckMarksTest, SetCheckMarkRenamesOnlyFromTheOtherMarkAndRefreshesNothin
               MarkChange::Skipped);
     EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("x  C")),
               MarkChange::Skipped);
+    // D has a file under both marks: one of them stays, under the mark given.
     EXPECT_EQ(marks->SetCheckMark(QStringLiteral("□"), QStringLiteral("■  D")),
-              MarkChange::Skipped);
+              MarkChange::KeptNewer);
     EXPECT_EQ(marks->SetCheckMark(QStringLiteral("□"), QStringLiteral("■  B")),
               MarkChange::Renamed);
-    EXPECT_EQ(book.files(0), Names({"x  C", "■  A", "■  D", "□  B", "□  D"}));
+    EXPECT_EQ(book.files(0), Names({"x  C", "■  A", "□  B", "□  D"}));
     EXPECT_EQ(book.listEntries(), Names({"x  C", "■  B", "■  D", "□  A", "□  D"}));
 }
 

@@ -177,20 +177,22 @@ TEST_F(ConditionCheckTest, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
     EXPECT_EQ(run(kData1, u"二行目"_qs), QString());
 }
 
-TEST_F(ConditionCheckTest, AnEmptyGroupIsReportedAndARecordWithItsMarkIsNotRenamed) {
+TEST_F(ConditionCheckTest, AnEmptyGroupIsReportedAndARecordUnderBothMarksKeepsOneFile) {
     store(Record::Address1, {});
     run(kAddress, u"x"_qs);
     const Message empty{u"このグループには登録がありません"_qs, u"条件チェック"_qs,
                         MessageIcon::Information};
     EXPECT_EQ(book.dialogs.messages(), QList{empty});
 
-    // "□  A" cannot take the name "■  A", which another file has.
+    // "■  A", the newer file, gets "□" and takes the place of "□  A"; tested again under that
+    // name it keeps the mark.
     store(Record::Address1, {u"x"_qs});
     book.writeRecord(0, u"■  A"_qs, Record{});
     book.selectGroup(1);
     book.selectGroup(0);
     run(kAddress, u"x"_qs);
-    EXPECT_EQ(book.files(0), (QStringList{u"■  A"_qs, u"□  A"_qs}));
+    EXPECT_EQ(book.files(0), QStringList{u"□  A"_qs});
+    EXPECT_EQ(book.readRecord(0, u"□  A"_qs).fields[Record::Address1], QString());
 }
 
 TEST_F(ConditionCheckTest, TheSortedListIsRebuiltWithTheNewNames) {

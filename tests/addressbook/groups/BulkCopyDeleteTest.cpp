@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "addressbook/groups/GroupMaintenance.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
@@ -177,6 +182,46 @@ TEST_F(BulkCopyDeleteTest, ACopyIntoAReadOnlyGroupLosesNothingAndNamesTheRecords
                                      "ファイルが使用中か、書き込みのできない場所にあります。\r\n"
                                      "\r\n■  上田\r\n■  青木\r\n□  伊藤")));
     EXPECT_EQ(shown.last(), Told(QStringLiteral("一括コピーが完了しました")));
+}
+
+// A record the group holds under both marks (left by a crash or by two programs at once) is
+// copied once, from its newer file: the target never gets both, nor loses the record.
+TEST_F(BulkCopyDeleteTest, ARecordUnderBothMarksIsCopiedFromItsNewerFile) {
+    book.writeRecord(0, kOldAoki, SampleRecord(QStringLiteral("青木"), QStringLiteral("古")));
+    book.temp.makeOld(book.recordPath(0, kOldAoki), 1);
+    book.selectGroup(1);
+    book.selectGroup(0);
+    book.dialogs.answer(Answer::Yes);
+    copyInto(1, 1);
+    EXPECT_EQ(book.files(1), (QStringList{kUeda, kAoki, kIto}));
+    EXPECT_EQ(book.readRecord(1, kAoki).fields[Record::Address1], QStringLiteral("新"));
+    EXPECT_EQ(book.dialogs.messages().last(), Told(QStringLiteral("一括コピーが完了しました")));
+}
+
+// A file name that is not text in the system's encoding leads to no file by its listed name:
+// the copy names it, as far as it can be read, and still ends with its completion message.
+TEST_F(BulkCopyDeleteTest, ARecordWhoseFileNameDoesNotDecodeIsNamedAsNotCopied) {
+#ifdef _WIN32
+    GTEST_SKIP() << "file names are always text here";
+#else
+    for (const char* name : {"\xE2\x96\xA0  \xFF\xE5\xB1\xB1", "\xE2\x96\xA1  \xFE"}) {
+        const QByteArray path = QFile::encodeName(book.groupFolder(0)) + '/' + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "x\r\n", 3), 3);
+        ::close(fd);
+    }
+    book.selectGroup(1);
+    book.selectGroup(0);
+    book.dialogs.answer(Answer::Yes);
+    copyInto(1, 0);
+    EXPECT_EQ(book.dialogs.messages(),
+              (QList{AskedWithoutIcon(kCopyQuestion),
+                     Warning(QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
+                                            "コピーできませんでした。\r\n\r\n■  \\xFF山")),
+                     Told(QStringLiteral("一括コピーが完了しました"))}));
+    EXPECT_EQ(book.files(1), (QStringList{kUeda, kAoki}));
+#endif
 }
 
 TEST_F(BulkCopyDeleteTest, DeletingRemovesTheChosenRecordsWithTheirPictures) {

@@ -11,6 +11,7 @@
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/FileSystemSyncs.h"
 
 using addressbook::StartUpResult;
 using addressbook::groups::HonorificTitles;
@@ -137,6 +138,31 @@ TEST_F(HonorificTitlesTest, ABulkChangeWritesTheTypedTitleIntoTheChosenRecordsAn
     press(1, QStringLiteral("御中"));
     for (const QString& entry : book.files(0))
         EXPECT_EQ(book.readRecord(0, entry).title1, QStringLiteral("御中")) << entry.toStdString();
+}
+
+// The changed records are lasting before the user is told that the change is complete: the data's
+// file system is synced after the last record took its new title, before the message.
+TEST_F(HonorificTitlesTest, ABulkChangeIsLastingBeforeItIsReportedComplete) {
+    if (!testsupport::FileSystemSyncs::Watched())
+        GTEST_SKIP() << "the file system's syncs are watched on Linux only";
+    const QStringList entries{QStringLiteral("■  青木"), QStringLiteral("■  上田")};
+    for (const QString& entry : entries) book.writeRecord(0, entry, SampleRecord(entry.mid(3)));
+    book.selectGroup(1);
+    book.selectGroup(0);
+    titles->OptionKEISYOUop[1]->setChecked(true);
+    book.dialogs.answer(Answer::Yes);
+
+    bool lastingBeforeTold = false;
+    const testsupport::FileSystemSyncs syncs([&] {
+        const bool told = book.dialogs.messages().size() > 1;
+        const bool allChanged = std::all_of(entries.begin(), entries.end(), [&](const QString& e) {
+            return book.readRecord(0, e).title2 == QStringLiteral("先輩");
+        });
+        if (!told && allChanged) lastingBeforeTold = true;
+    });
+    press(2, QStringLiteral("先輩"));
+    ASSERT_EQ(book.dialogs.messageTexts().value(1), QStringLiteral("一括変更が完了しました"));
+    EXPECT_TRUE(lastingBeforeTold);
 }
 
 TEST_F(HonorificTitlesTest, ABulkChangeWithoutATitleOrAnOptionOrAnsweredNoChangesNothing) {

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "addressbook/printing/FormPrt.h"
 #include "addressbook/printing/PositionCorrections.h"
@@ -113,6 +115,73 @@ TEST_F(FormPrtTest, CancelKeepsTheChangedPrinterForTheNextJob) {
     });
     EXPECT_FALSE(dialog->ShowPrinterDialog({}));
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// What the user chooses in a printer's properties (landscape, another paper) holds for the
+// following jobs on that printer in the run, also when the properties are opened again; the
+// other printers keep their own.
+TEST_F(FormPrtTest, ThePropertiesChosenForAPrinterHoldForItsNextJobs) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the properties are the shell's sheet, which keeps the choice in "
+                    "the printer's own settings";
+#endif
+    auto dialog = form(printers);
+    // Opens the properties and works the page setup as the user does, then closes it with `result`.
+    auto openProperties = [&](FormPrt& form, std::function<void(QDialog&)> choose, int result) {
+        dialogs.handleModal([choose, result](QDialog& setup) {
+            QTimer::singleShot(0, &setup, [&setup, choose, result] {
+                choose(setup);
+                setup.done(result);
+            });
+            return setup.exec();
+        });
+        form.Command2->click();
+    };
+    const QPageLayout landscapeA5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF());
+    whenShown([&](FormPrt& form) {
+        form.ComboPrt->setCurrentIndex(0);
+        openProperties(
+            form,
+            [](QDialog& setup) {
+                setup.findChild<QRadioButton*>("landscape")->click();
+                auto* sizes = setup.findChild<QComboBox*>("pageSizeCombo");
+                sizes->setCurrentIndex(sizes->findText(QPageSize(QPageSize::A5).name()));
+            },
+            QDialog::Accepted);
+        form.CommandPrt[0]->click();
+    });
+    ASSERT_TRUE(dialog->ShowPrinterDialog({}));
+    surface.printText("1", platform::printing::LineEnd::EndLine);
+    surface.endJob();
+    // Opened again, the properties show the choice; cancelled, they keep it.
+    whenShown([&](FormPrt& form) {
+        openProperties(
+            form,
+            [](QDialog& setup) {
+                EXPECT_TRUE(setup.findChild<QRadioButton*>("landscape")->isChecked());
+                setup.findChild<QRadioButton*>("portrait")->click();
+            },
+            QDialog::Rejected);
+        form.CommandPrt[0]->click();
+    });
+    ASSERT_TRUE(dialog->ShowPrinterDialog({}));
+    surface.printText("2", platform::printing::LineEnd::EndLine);
+    surface.endJob();
+    whenShown([](FormPrt& form) {
+        form.ComboPrt->setCurrentIndex(2);
+        form.CommandPrt[0]->click();
+    });
+    ASSERT_TRUE(dialog->ShowPrinterDialog({}));
+    surface.printText("3", platform::printing::LineEnd::EndLine);
+    surface.endJob();
+
+    ASSERT_EQ(surface.jobs().size(), 3);
+    for (int job = 0; job < 2; ++job) {
+        const QPageLayout& layout = surface.jobs()[job].output.pageLayout;
+        EXPECT_EQ(layout.orientation(), QPageLayout::Landscape) << job;
+        EXPECT_TRUE(layout.pageSize().isEquivalentTo(landscapeA5.pageSize())) << job;
+    }
+    EXPECT_EQ(surface.jobs()[2].output, (PrintOutput{"Home", {}}));
 }
 
 TEST_F(FormPrtTest, EnterStartsAndEscCancels) {

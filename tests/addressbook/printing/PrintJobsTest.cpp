@@ -63,10 +63,12 @@ class PrintJobsTest : public ::testing::Test {
   protected:
     PrintJobsTest() { platform::system::InstallJapaneseFontSubstitutions(); }
 
-    // Writes `count` records of group 0, "名前00" on, checked or not.
+    // Writes `count` records of group 0, checked "名前00" on or unchecked "控え00" on (one name
+    // under both marks would be one record, whose older file the start removes).
     void writeRecords(int count, bool checked = true) {
         for (int i = 0; i < count; ++i) {
-            const QString name = QStringLiteral("名前%1").arg(i, 2, 10, QChar('0'));
+            const QString name = (checked ? QStringLiteral("名前%1") : QStringLiteral("控え%1"))
+                                     .arg(i, 2, 10, QChar('0'));
             book.writeRecord(0, (checked ? QStringLiteral("■  ") : QStringLiteral("□  ")) + name,
                              Addressee(name));
         }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "addressbook/printing/FormPrt.h"
 #include "addressbook/printing/PositionCorrections.h"
@@ -161,6 +163,43 @@ TEST_F(RealPrintingTest, AJobWhileThePrintSystemIsDownSaysWhyAndArrivesWholeLate
     // The job while the print system was down left nothing in the spool.
     EXPECT_TRUE(documents[0].endsWith("d00001-001"));
     EXPECT_FALSE(QFileInfo::exists(QString(documents[0]).replace("d00001", "d00002")));
+}
+
+// The orientation chosen in a print queue's properties holds for its jobs: the printable area
+// turns, and the pages of a list (on A4 paper) are landscape.
+TEST_F(RealPrintingTest, AQueuePrintsInTheOrientationChosenInItsProperties) {
+    testsupport::CupsScheduler cups;
+    if (const QString why = cups.start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    platform::printing::SystemPrinters printers;
+    FormPrt dialog(printers, surface, dialogs, temp.file("puritorupina"),
+                   PositionCorrectionsPath(temp.path()));
+    surface.setOutput({testsupport::CupsScheduler::kQueue, {}});
+    const QSizeF portrait(surface.printableWidth(), surface.printableHeight());
+    ASSERT_LT(portrait.width(), portrait.height());
+
+    dialogs.handleModal([&](QDialog&) {
+        dialogs.handleModal([](QDialog& setup) {
+            QTimer::singleShot(0, &setup, [&setup] {
+                setup.findChild<QRadioButton*>("landscape")->click();
+                setup.accept();
+            });
+            return setup.exec();
+        });
+        dialog.Command2->click();
+        dialog.CommandPrt[0]->click();
+        return 0;
+    });
+    ASSERT_TRUE(dialog.ShowPrinterDialog({}));
+    EXPECT_NEAR(surface.printableWidth(), portrait.height(), 0.5);
+    EXPECT_NEAR(surface.printableHeight(), portrait.width(), 0.5);
+
+    checkRecords(1);
+    PrintRecordList(services, settings, records, PrintSelection::CheckedRecords).run();
+    const QStringList documents = cups.completedJobDocuments(1);
+    ASSERT_EQ(documents.size(), 1) << "the job did not complete";
+    const std::optional<QSizeF> page = testsupport::PdfPageSize(documents[0]);
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->width(), page->height());
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST(StartUp, OldTemporaryFilesOfInterruptedWritesAreRemoved) {
     EXPECT_TRUE(QFileInfo::exists(book.groupFolder(0) + QStringLiteral("/.00k3j9x0a1b2f")));
 }
 
+// A bulk copy stopped after its copy was on the disk and before the record under the other mark
+// went: the next start keeps the newer file, the copy.
+TEST(StartUp, ARecordACrashLeftUnderBothMarksKeepsItsNewerFile) {
+    AddressBookFixture book;
+    book.writeRecord(1, QStringLiteral("□  青木"), SampleRecord(QStringLiteral("青木"), "旧"));
+    book.writeRecord(1, QStringLiteral("■  青木"), SampleRecord(QStringLiteral("青木"), "新"));
+    book.temp.makeOld(book.recordPath(1, QStringLiteral("□  青木")), 1);
+    ASSERT_EQ(book.start(), StartUpResult::Running);
+    EXPECT_EQ(book.files(1), QStringList{QStringLiteral("■  青木")});
+    EXPECT_EQ(book.readRecord(1, QStringLiteral("■  青木")).fields[store::Record::Address1],
+              QStringLiteral("新"));
+}
+
 TEST(StartUp, TheWindowShowsItsDesignCaptionsAndVersion) {
     AddressBookFixture book;
     ASSERT_EQ(book.start(), StartUpResult::Running);

@@ -1,0 +1,81 @@
+// The converter's peak memory while it imports a CSV file, for measuring by hand:
+//   csv_import_memory write <file> <rows>   writes a code page 932 CSV file of generated records
+//   csv_import_memory import <file>         imports it as a user does (dropped on the import
+//                                           icon, Yes to starting, No for all to writing over a
+//                                           record) into the empty group of a temporary data
+//                                           set, and prints the peak memory before and after
+// The two steps run as separate processes, so that the import's figure holds no generated text.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <iostream>
+
+#include "bench/BenchServices.h"
+#include "bench/DataSet.h"
+#include "converter/ActionIcon.h"
+#include "converter/CsvLayout.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextFile.h"
+#include "store/DataFolders.h"
+
+namespace {
+
+// The peak resident memory of this process so far, in MB.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+int WriteCsvFile(const QString& path, int rows) {
+    bench::RecordGenerator generator(3);
+    QString text = converter::HeaderLine() + QStringLiteral("\r\n");
+    for (int row = 0; row < rows; ++row)
+        text += converter::DataLine(generator.next()) + QStringLiteral("\r\n");
+    const bool written =
+        platform::text::WriteFileAtomically(path, platform::text::EncodeCp932(text).bytes,
+                                            platform::text::WritePolicy::ChosenByUser()) ==
+        platform::text::WriteOutcome::Written;
+    if (!written) std::cerr << "cannot write " << path.toStdString() << '\n';
+    return written ? 0 : 1;
+}
+
+int ImportCsvFile(const QString& path) {
+    QTemporaryDir temp;
+    bench::FolderShell shell{temp.path(), QStringLiteral("Towaro")};
+    bench::DataSetOptions options;
+    options.groupSizes = {0};
+    const bench::DataSetSummary summary = bench::WriteDataSet(shell.driveRoot(), options);
+    if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
+    bench::AnsweringDialogs dialogs;
+    dialogs.answer = [](const platform::dialogs::Message& message) {
+        return message.title == QStringLiteral("インポート")
+                   ? bench::AnsweringDialogs::Answer::Yes
+                   : bench::AnsweringDialogs::Answer::NoToAll;
+    };
+    const std::unique_ptr<converter::Converter> program = bench::StartConverter(shell, dialogs);
+    const long started = PeakMegabytes();
+    emit program->form().Image1[3]->filesDropped({path});
+    std::cout << "peak memory with the window shown: " << started << " MB\n"
+              << "peak memory after the import: " << PeakMegabytes() << " MB\n"
+              << dialogs.lastMessage().toStdString() << '\n'
+              << store::ListRecordFiles(store::GroupFolderPath(shell.driveRoot(), 0)).size()
+              << " record files\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments[1] == QStringLiteral("write"))
+        return WriteCsvFile(arguments[2], arguments[3].toInt());
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("import"))
+        return ImportCsvFile(arguments[2]);
+    std::cerr << "usage: csv_import_memory write <file> <rows> | import <file>\n";
+    return 2;
+}
