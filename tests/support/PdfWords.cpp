@@ -55,14 +55,17 @@ QString ToolPath(const QString& path) {
 }
 
 // Wine starts a host program without waiting for it (nor handing it our pipes): the host's
-// shell runs the tool and then puts its exit status into the work folder, which is awaited.
-bool Run(const QString& name, const QStringList& arguments, const PlainCopy& work) {
+// shell runs the tool with its output into the work folder, then puts its exit status there,
+// which is awaited.
+std::optional<QString> Run(const QString& name, const QStringList& arguments,
+                           const PlainCopy& work) {
     const QString tool = QStringLiteral("/usr/bin/") + name;
-    if (!QFileInfo(QStringLiteral("Z:") + tool).isFile()) return false;
+    if (!QFileInfo(QStringLiteral("Z:") + tool).isFile()) return std::nullopt;
     const QString status = work.output(QStringLiteral("status"));
     const QStringList shellArguments =
         QStringList{QStringLiteral("-c"),
-                    QStringLiteral(R"(s=$1; shift; "$@"; echo $? >"$s.part" && mv "$s.part" "$s")"),
+                    QStringLiteral(
+                        R"(s=$1; shift; "$@" >"$s.out"; echo $? >"$s.part" && mv "$s.part" "$s")"),
                     QStringLiteral("sh"), ToolPath(status), tool} +
         arguments;
     QString commandLine = QStringLiteral("\"Z:/bin/sh\"");
@@ -75,26 +78,32 @@ bool Run(const QString& name, const QStringList& arguments, const PlainCopy& wor
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process))
-        return false;
+        return std::nullopt;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     const QDeadlineTimer deadline(30000);
     while (!QFileInfo::exists(status)) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired()) return std::nullopt;
         QThread::msleep(20);
     }
-    QFile file(status);
-    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == "0";
+    QFile statusFile(status);
+    if (!statusFile.open(QIODevice::ReadOnly) || statusFile.readAll().trimmed() != "0")
+        return std::nullopt;
+    QFile output(status + QStringLiteral(".out"));
+    if (!output.open(QIODevice::ReadOnly)) return std::nullopt;
+    return QString::fromUtf8(output.readAll());
 }
 #else
 QString ToolPath(const QString& path) { return path; }
 
-bool Run(const QString& name, const QStringList& arguments, const PlainCopy&) {
+// The tool's standard output, or nothing when it is missing or fails.
+std::optional<QString> Run(const QString& name, const QStringList& arguments, const PlainCopy&) {
     const QString program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty()) return false;
+    if (program.isEmpty()) return std::nullopt;
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitCode() == 0;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 #endif
 
@@ -153,7 +162,9 @@ std::optional<int> PdfPageCount(const QString& pdfPath) {
 }
 
 std::optional<QSizeF> PdfPageSize(const QString& pdfPath) {
-    const std::optional<QString> info = Run("pdfinfo", {pdfPath});
+    const PlainCopy copy(pdfPath);
+    if (!copy.copied()) return std::nullopt;
+    const std::optional<QString> info = Run("pdfinfo", {ToolPath(copy.input())}, copy);
     if (!info) return std::nullopt;
     static const QRegularExpression kSize(R"re(^Page size:\s+([\d.]+) x ([\d.]+))re",
                                           QRegularExpression::MultilineOption);
