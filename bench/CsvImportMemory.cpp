@@ -6,8 +6,10 @@
 //                                           set, and prints the peak memory before and after
 // The two steps run as separate processes, so that the import's figure holds no generated text.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <iostream>
@@ -27,6 +29,19 @@ long PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+// The resident memory's parts now (pages of the program's own memory, pages of files such as its
+// libraries and fonts) and the heap's bytes in use, so that the peak can be told apart.
+void PrintMemoryParts() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("RssAnon") || line.startsWith("RssFile"))
+                std::cout << line.simplified().toStdString() << '\n';
+    const struct mallinfo2 heap = mallinfo2();
+    std::cout << "heap: " << heap.uordblks / 1048576 << " MB in use, " << heap.fordblks / 1048576
+              << " MB free\n";
 }
 
 int WriteCsvFile(const QString& path, int rows) {
@@ -63,6 +78,7 @@ int ImportCsvFile(const QString& path) {
               << dialogs.lastMessage().toStdString() << '\n'
               << store::ListRecordFiles(store::GroupFolderPath(shell.driveRoot(), 0)).size()
               << " record files\n";
+    PrintMemoryParts();
     return 0;
 }
 

@@ -58,14 +58,20 @@ void GroupView::SelectConverterGroup() {
 void GroupView::RefreshGroupSummary() {
     store::RecordFolder listing =
         folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
-    // The same files as at the last reading, with none added since, leave the index and the
-    // list on screen as they are: building them again is most of the cost for a large group.
-    if (added_ || listing.files != listed_) {
+    // The files the index holds already (those of the last reading, and those added since)
+    // leave the index as it is, and the list on screen too once it shows the added ones:
+    // building them again is most of the cost for a large group, and after a large import most
+    // of the program's memory.
+    QStringList known = added_ ? index_.files() : listed_;
+    if (listing.files != known) {
         index_.assign(listing.files);
         fillList(listing.files);
         listed_ = std::move(listing.files);
-        added_ = false;
+    } else {
+        listed_ = std::move(known);
+        if (listBehind_) fillList(listed_);
     }
+    added_ = false;
     form_.LabelInfo->setText(
         GroupSummaryText(int(index_.size()), int(index_.checkedCount()), listing.bytes));
 }

@@ -112,6 +112,13 @@ TEST_P(DataFolderOnDisk, EveryStepStoresEveryRecordAsOnExt4) {
     book.bulkCopyInto(2, 1);
     EXPECT_EQ(book.lastMessage().text, QStringLiteral("一括コピーが完了しました"));
     EXPECT_EQ(book.files(2), book.files(1));
+    // Copied again checked: each copy takes its unchecked twin's place and then its mark.
+    book.program().checkMarks().CheckAll();
+    book.dialogs.answer(Answer::Yes);
+    book.bulkCopyInto(2, 0);
+    EXPECT_EQ(book.lastMessage().text, QStringLiteral("一括コピーが完了しました"));
+    EXPECT_EQ(filesMarked(2, QStringLiteral("■")), 1000);
+    EXPECT_EQ(book.files(2), book.files(1));
 
     book.selectGroup(2);
     addressbook::groups::GroupRename& rename = book.program().groups().rename();

@@ -11,8 +11,13 @@
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/VisibleList.h"
+#include "store/GroupNames.h"
 #include "store/Record.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/addressbook/support/FakeWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
@@ -25,6 +30,79 @@ using testsupport::SampleRecord;
 namespace {
 
 Message HistoryMessage(const QString& text) { return {text, u"履歴"_qs, MessageIcon::Information}; }
+
+const Message kMissingRecord = HistoryMessage(
+    u"ファイルが見つかりませんでした\r\n変更、削除、移動されている可能性があります"_qs);
+
+// The history on the window's ports: a plain history box, the record files of the group
+// folders, and the fake window's group box and record list. Opening an entry selects its
+// record in the record list of its group.
+class HistoryOnPorts : public ::testing::Test {
+  protected:
+    HistoryOnPorts() {
+        window.dataRoot = folder.path();
+        window.groupNames = store::DefaultGroupNames();
+        for (const QString& name : {u"■  A"_qs, u"■  B"_qs})
+            EXPECT_TRUE(window.writeRecord(0, name, SampleRecord(name.mid(3))));
+        EXPECT_TRUE(window.writeRecord(3, u"□  C"_qs, SampleRecord(u"C"_qs)));
+        window.showGroup(0);
+    }
+
+    void choose(const QString& entry) { box.setCurrentIndex(box.findText(entry)); }
+    // The entry selected in the record list, empty when none is.
+    QString selectedEntry() const {
+        const addressbook::window::FileListBox& list = window.recordListBox();
+        return list.selectedIndex() < 0 ? QString() : list.entry(list.selectedIndex());
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::FakeWindow window;
+    QComboBox box;
+    addressbook::window::VisibleList visible{window, window.windowSurface()};
+    addressbook::finding::RecordHistory history{box, window, window, dialogs, visible};
+};
+
+TEST_F(HistoryOnPorts, AnEntryOpensItsRecordInItsGroupWhateverItsMark) {
+    history.UpdateHistory(u"□  C"_qs, 3);
+    history.UpdateHistory(u"■  A"_qs, 0);
+    // Checked meanwhile.
+    ASSERT_TRUE(QFile::rename(window.recordPath(3, u"□  C"_qs), window.recordPath(3, u"■  C"_qs)));
+    choose(u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs);
+    EXPECT_EQ(window.currentGroup(), 3);
+    EXPECT_EQ(selectedEntry(), u"■  C"_qs);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(HistoryOnPorts, ARenamedGroupKeepsOldEntriesThatStillOpenIt) {
+    history.UpdateHistory(u"□  C"_qs, 3);
+    window.groupNames[3] = u"取引先"_qs;
+    history.UpdateHistory(u"■  A"_qs, 0);
+    choose(u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs);
+    EXPECT_EQ(window.currentGroup(), 3);
+    EXPECT_EQ(selectedEntry(), u"□  C"_qs);
+    EXPECT_EQ(history.HistoryEntry(u"□  C"_qs, 3), u"C   [3:取引先]"_qs);
+}
+
+TEST_F(HistoryOnPorts, AMissingRecordOrGroupIsReported) {
+    history.UpdateHistory(u"■  A"_qs, 0);
+    history.UpdateHistory(u"■  B"_qs, 0);
+    QFile::remove(window.recordPath(0, u"■  A"_qs));
+    window.showGroup(3);
+    choose(u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs);
+    EXPECT_EQ(window.currentGroup(), 0);
+    EXPECT_EQ(selectedEntry(), QString());
+
+    // Entries from a companion program may name no group.
+    for (const QString& entry : {u"X   [75:外]"_qs, u"X"_qs}) {
+        box.addItem(entry);
+        choose(entry);
+    }
+    EXPECT_EQ(dialogs.messages(),
+              (QList{kMissingRecord,
+                     HistoryMessage(u"履歴のグループが見つかりませんでした\r\nX   [75:外]"_qs),
+                     HistoryMessage(u"履歴のグループが見つかりませんでした\r\nX"_qs)}));
+}
 
 class HistoryTest : public ::testing::Test {
   protected:
@@ -85,8 +163,6 @@ TEST_F(HistoryTest, OpenedRecordsGoToTheTopOnce) {
 // Each entry chosen in the box's list, with the mouse and with Enter, opens what it names; the
 // top entry, which is the box's current one, too.
 TEST_F(HistoryTest, EveryEntryChosenInTheListOpensItsRecord) {
-    const Message missing = HistoryMessage(
-        u"ファイルが見つかりませんでした\r\n変更、削除、移動されている可能性があります"_qs);
     struct Case {
         const char* what;
         int groupBefore;
@@ -125,7 +201,7 @@ TEST_F(HistoryTest, EveryEntryChosenInTheListOpensItsRecord) {
             EXPECT_EQ(book.form().ComboG->currentIndex(), c.groupAfter);
             EXPECT_EQ(book.field(Record::Name1), c.name1After);
             QList<Message> expected = before;
-            if (c.name1After.isEmpty()) expected.append(missing);
+            if (c.name1After.isEmpty()) expected.append(kMissingRecord);
             EXPECT_EQ(book.dialogs.messages(), expected);
             if (!c.name1After.isEmpty()) {
                 EXPECT_TRUE(history().first().startsWith(c.name1After));
@@ -134,55 +210,8 @@ TEST_F(HistoryTest, EveryEntryChosenInTheListOpensItsRecord) {
     }
 }
 
-TEST_F(HistoryTest, AnEntryOpensItsRecordInItsGroupWhateverItsMark) {
-    book.selectGroup(3);
-    book.select(u"□  C"_qs);
-    book.selectGroup(0);
+TEST_F(HistoryTest, ADeletedRecordLeavesTheHistory) {
     book.select(u"■  A"_qs);
-    book.selectGroup(3);
-    book.program().checkMarks().CheckAll();
-    book.selectGroup(0);
-
-    choose(u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 3);
-    EXPECT_EQ(book.form().FileG->selectedIndex(), 0);
-    EXPECT_EQ(book.field(Record::Name1), u"C"_qs);
-    EXPECT_EQ(history().first(), u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs);
-    EXPECT_TRUE(book.dialogs.messages().isEmpty());
-}
-
-TEST_F(HistoryTest, ARenamedGroupKeepsOldEntriesThatStillOpenIt) {
-    book.selectGroup(3);
-    book.select(u"□  C"_qs);
-    book.form().ComboG->setItemText(3, u"取引先"_qs);
-    book.selectGroup(0);
-    book.select(u"■  A"_qs);
-    choose(u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 3);
-    EXPECT_EQ(book.field(Record::Name1), u"C"_qs);
-    EXPECT_EQ(history(),
-              (QStringList{u"C   [3:取引先]"_qs, u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs, u"C   [3:ｸﾞﾙｰﾌﾟ 3]"_qs}));
-}
-
-TEST_F(HistoryTest, AMissingRecordOrGroupIsReportedAndADeletedOneLeaves) {
-    book.select(u"■  A"_qs);
-    book.select(u"■  B"_qs);
-    QFile::remove(book.recordPath(0, u"■  A"_qs));
-    book.selectGroup(3);
-    choose(u"A   [0:ｸﾞﾙｰﾌﾟ 0]"_qs);
-    EXPECT_EQ(book.form().ComboG->currentIndex(), 0);
-
-    // Entries from a companion program may name no group.
-    for (const QString& entry : {u"X   [75:外]"_qs, u"X"_qs}) {
-        book.form().ComboRireki->addItem(entry);
-        choose(entry);
-    }
-    EXPECT_EQ(book.dialogs.messages(),
-              (QList{HistoryMessage(u"ファイルが見つかりませんでした\r\n"
-                                    "変更、削除、移動されている可能性があります"_qs),
-                     HistoryMessage(u"履歴のグループが見つかりませんでした\r\nX   [75:外]"_qs),
-                     HistoryMessage(u"履歴のグループが見つかりませんでした\r\nX"_qs)}));
-
     book.select(u"■  B"_qs);
     book.dialogs.answer(platform::dialogs::Answer::Yes);
     book.editing().DeleteRecord();

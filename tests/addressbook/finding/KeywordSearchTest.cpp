@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,10 +11,8 @@
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/VisibleList.h"
-#include "platform/system/SystemShell.h"
 #include "store/GroupNames.h"
 #include "store/Record.h"
-#include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 #include "tests/addressbook/support/FakeWindow.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -48,14 +45,8 @@ class SearchOnPorts : public ::testing::Test {
     // Stores one record per file name in `group`, with `address` as address line 1.
     void store(int group, const QList<std::pair<QString, QString>>& records) {
         for (const auto& [fileName, address] : records)
-            writeRecord(group, fileName, SampleRecord(fileName.mid(3), address));
-    }
-    void writeRecord(int group, const QString& fileName, const Record& record) {
-        const QString groupFolder = store::GroupFolderPath(folder.path(), group);
-        QDir().mkpath(groupFolder);
-        ASSERT_TRUE(store::WriteRecordFile(platform::system::JoinPath(groupFolder, fileName),
-                                           record, platform::text::WritePolicy::ChosenByUser())
-                        .written);
+            ASSERT_TRUE(
+                window.writeRecord(group, fileName, SampleRecord(fileName.mid(3), address)));
     }
     // Shows the group, its folder read again.
     void selectGroup(int group) { window.showGroup(group); }
@@ -133,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SearchOnPorts, TheLineEndsOfAnLfOnlyRecordAreLeftOutOfItsText) {
     Record record = SampleRecord(u"B"_qs, u"東京都港"_qs);
     record.fields[Record::Address2] = u"区芝"_qs;
-    writeRecord(0, u"■  B"_qs, record);
-    QFile file(window.recordListBox().filePath(u"■  B"_qs));
+    ASSERT_TRUE(window.writeRecord(0, u"■  B"_qs, record));
+    QFile file(window.recordPath(0, u"■  B"_qs));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     const QByteArray crLf = file.readAll();
     ASSERT_TRUE(file.resize(0));
@@ -215,7 +206,7 @@ TEST_F(SearchOnPorts, AllGroupsFromAnEmptyGroupEndsAfterOneRound) {
     EXPECT_EQ(window.currentGroup(), 3);
     EXPECT_EQ(dialogs.messages(), QList{SearchMessage(u"検索終了"_qs)});
     // Every group empty: the round ends as well.
-    QFile::remove(window.recordListBox().filePath(u"■  A"_qs));
+    QFile::remove(window.recordPath(5, u"■  A"_qs));
     search(u"nowhere"_qs);
     EXPECT_EQ(dialogs.messages().size(), 2);
 }

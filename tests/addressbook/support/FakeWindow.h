@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +25,10 @@
 #include "addressbook/window/TitleBoxes.h"
 #include "addressbook/window/WindowFront.h"
 #include "addressbook/window/WindowSurfaces.h"
+#include "platform/system/SystemShell.h"
 #include "store/DataFolders.h"
 #include "store/Record.h"
+#include "store/RecordFile.h"
 
 namespace testsupport {
 
@@ -78,6 +81,16 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     QStringList groupNames;
     QString dataRoot;
     bool allGroups = false;
+    QString recordPath(int group, const QString& fileName) const {
+        return platform::system::JoinPath(store::GroupFolderPath(dataRoot, group), fileName);
+    }
+    // Stores a record file in a group folder; false when it could not be written.
+    bool writeRecord(int group, const QString& fileName, const store::Record& record) const {
+        QDir().mkpath(store::GroupFolderPath(dataRoot, group));
+        return store::WriteRecordFile(recordPath(group, fileName), record,
+                                      platform::text::WritePolicy::ChosenByUser())
+            .written;
+    }
     int groupCount() const override { return int(groupNames.size()); }
     int currentGroup() const override { return group_; }
     QString groupName(int group) const override { return groupNames.value(group); }
