@@ -137,11 +137,15 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
     for (int step = 0; step < count; ++step) {
         const int folder = (from + step) % count;
         if (stop.stop_requested()) return folder;
-        platform::text::RemoveStaleTemporaryFiles(folders[folder],
-                                                  platform::text::kStaleTemporaryFileAge, stop);
+        // One reading of the folder serves both steps.
+        const platform::system::FolderFiles files =
+            platform::system::ListFolderFiles(folders[folder], false, stop);
+        if (stop.stop_requested()) return folder;
+        platform::text::RemoveStaleTemporaryFiles(folders[folder], files.hidden);
         // The group folders follow "Add_Data": a record a crash left under both marks is one
         // file again.
-        if (folder >= 1 && folder <= groupCount) KeepNewerOfEveryTwins(folders[folder], stop);
+        if (folder >= 1 && folder <= groupCount)
+            KeepNewerOfEveryTwins(folders[folder], files, stop);
         if (stop.stop_requested()) return folder;
     }
     return 0;

@@ -47,9 +47,8 @@ bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString
     return platform::text::RenameReplacing(firstPath, secondPath);
 }
 
-void KeepNewerOfEveryTwins(const QString& folder, std::stop_token stop) {
-    const platform::system::FolderFiles files =
-        platform::system::ListFolderFiles(folder, false, stop);
+void KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+                           std::stop_token stop) {
     QSet<QStringView> unchecked;
     for (const auto& file : files.files)
         if (files.name(file).startsWith(kUncheckedMark)) unchecked.insert(files.name(file));

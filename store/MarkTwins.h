@@ -5,6 +5,8 @@
 
 #include <stop_token>
 
+#include "platform/system/FolderFiles.h"
+
 namespace store {
 
 // The name of the same record under the other check mark: "□" followed by the name from its
@@ -37,8 +39,9 @@ bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString
                       TwinKept kept);
 
 // Keeps the newer file of every record of `folder` that has a file under each mark, each under
-// its own name: a pair that a crash left is resolved at the next start. Ends early, between two
-// pairs, when `stop` is requested.
-void KeepNewerOfEveryTwins(const QString& folder, std::stop_token stop = {});
+// its own name: a pair that a crash left is resolved at the next start. `files` is the caller's
+// reading of the folder. Ends early, between two pairs, when `stop` is requested.
+void KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+                           std::stop_token stop = {});
 
 }  // namespace store

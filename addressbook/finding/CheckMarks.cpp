@@ -10,8 +10,7 @@
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/FormDesign.h"
-#include "addressbook/window/RecordEditing.h"
-#include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordFileChanges.h"
 #include "addressbook/window/RecordLists.h"
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
@@ -39,14 +38,12 @@ QString InvertedMark(const QString& entry) {
 
 CheckMarks::CheckMarks(window::WindowMenus& menus, window::RecordLists& lists,
                        window::SmallPanels& panels, platform::dialogs::Dialogs& dialogs,
-                       window::RecordList& list, window::VisibleList& visibleList,
-                       window::RecordEditing& editing)
+                       window::RecordFileChanges& changes, window::VisibleList& visibleList)
     : lists_(lists),
       panels_(panels),
       dialogs_(dialogs),
-      list_(list),
-      visibleList_(visibleList),
-      editing_(editing) {
+      changes_(changes),
+      visibleList_(visibleList) {
     connect(&lists_.recordListBox(), &window::FileListBox::entryDoubleClicked, this,
             &CheckMarks::ToggleCheckMark);
     connect(&lists_.sortedListBox(), &QListWidget::itemDoubleClicked, this,
@@ -64,12 +61,12 @@ void CheckMarks::ToggleCheckMark() {
     }
     const QString entry = visibleList_.entry(position);
     if (!QFileInfo(lists_.recordListBox().filePath(entry)).isFile()) {
-        list_.RefreshRecordCount();
+        changes_.refreshRecordList();
         return;
     }
     const QString mark = InvertedMark(entry);
     const MarkChange change = renameToMark(entry, mark);
-    list_.RefreshRecordCount();
+    changes_.refreshRecordList();
 
     if (!visibleList_.sortedListShown()) {
         // The list was read again without a selection: selecting the position loads whatever
@@ -99,8 +96,7 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     lists_.recordListBox().refresh();
     // The renames may change the name of the record on screen: the emptied editor belongs to
     // no file, so that typing into it stores nothing under an old name.
-    editing_.setCurrentRecordPath(QString());
-    editing_.ClearRecord();
+    changes_.putAwayRecordOnScreen();
     QStringList refused;
     QStringList kept;
     // The names this walk gave: an entry of such a name has its new mark already (the newer
@@ -118,7 +114,7 @@ void CheckMarks::changeAllMarks(const std::function<QString(const QString&)>& ma
     }
     // One sync for all the renames.
     platform::text::SyncFileSystemOf(lists_.recordListBox().path());
-    list_.RefreshRecordCount();
+    changes_.refreshRecordList();
     // The editor is empty, so no entry stands for it.
     lists_.recordListBox().setSelectedIndex(-1);
     lists_.recordListBox().setFocus();

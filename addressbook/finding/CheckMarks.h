@@ -11,8 +11,7 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class RecordEditing;
-class RecordList;
+class RecordFileChanges;
 class RecordLists;
 class SmallPanels;
 class VisibleList;
@@ -40,8 +39,8 @@ class CheckMarks : public QObject {
     Q_OBJECT
   public:
     CheckMarks(window::WindowMenus& menus, window::RecordLists& lists, window::SmallPanels& panels,
-               platform::dialogs::Dialogs& dialogs, window::RecordList& list,
-               window::VisibleList& visibleList, window::RecordEditing& editing);
+               platform::dialogs::Dialogs& dialogs, window::RecordFileChanges& changes,
+               window::VisibleList& visibleList);
 
     // Toggles the mark of the selected entry of the visible list.
     void ToggleCheckMark();
@@ -69,9 +68,8 @@ class CheckMarks : public QObject {
     window::RecordLists& lists_;
     window::SmallPanels& panels_;
     platform::dialogs::Dialogs& dialogs_;
-    window::RecordList& list_;
+    window::RecordFileChanges& changes_;
     window::VisibleList& visibleList_;
-    window::RecordEditing& editing_;
 };
 
 // The mark an entry gets when its mark is inverted: "□" for a checked entry, "■" for any

@@ -12,8 +12,7 @@
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/FormDesign.h"
-#include "addressbook/window/RecordEditing.h"
-#include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordFileChanges.h"
 #include "addressbook/window/RecordLists.h"
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
@@ -44,16 +43,15 @@ constexpr int kFieldLines[] = {-1, 21, 0,          kAddressLine, 3,  4,  5,  kPh
 
 ConditionCheck::ConditionCheck(window::SmallPanels& panels, window::RecordLists& lists,
                                window::WindowSurfaces& surfaces,
-                               platform::dialogs::Dialogs& dialogs, window::RecordList& list,
-                               window::VisibleList& visibleList, window::RecordEditing& editing,
+                               platform::dialogs::Dialogs& dialogs,
+                               window::RecordFileChanges& changes, window::VisibleList& visibleList,
                                CheckMarks& marks)
     : panels_(panels),
       lists_(lists),
       surfaces_(surfaces),
       dialogs_(dialogs),
-      list_(list),
+      changes_(changes),
       visibleList_(visibleList),
-      editing_(editing),
       marks_(marks) {
     buildPanel();
     connect(CommandSearchCheck, &QPushButton::clicked, this, &ConditionCheck::RunConditionCheck);
@@ -125,8 +123,7 @@ void ConditionCheck::RunConditionCheck() {
         const window::BusyPointer busy(surfaces_.windowSurface());
         // Renaming may change the file of the record on screen: the emptied editor belongs to
         // no file, so that typing into it stores nothing under an old name.
-        editing_.setCurrentRecordPath(QString());
-        editing_.ClearRecord();
+        changes_.putAwayRecordOnScreen();
         const QStringList entries = visibleList_.entries().mid(0, records.count());
         const platform::system::FolderReader folder(visibleList_.folder());
         for (const QString& entry : entries) {
@@ -146,7 +143,7 @@ void ConditionCheck::RunConditionCheck() {
         }
         // The renames are made lasting once, not one by one.
         platform::text::SyncFileSystemOf(records.path());
-        list_.RefreshRecordCount();
+        changes_.refreshRecordList();
         visibleList_.SortAgainIfShown();
         panels_.PictureGSubMenu(kConditionPanel)->hide();
     }

@@ -15,8 +15,7 @@ class Dialogs;
 }
 
 namespace addressbook::window {
-class RecordEditing;
-class RecordList;
+class RecordFileChanges;
 class RecordLists;
 class SmallPanels;
 class VisibleList;
@@ -35,8 +34,8 @@ class ConditionCheck : public QObject {
   public:
     ConditionCheck(window::SmallPanels& panels, window::RecordLists& lists,
                    window::WindowSurfaces& surfaces, platform::dialogs::Dialogs& dialogs,
-                   window::RecordList& list, window::VisibleList& visibleList,
-                   window::RecordEditing& editing, CheckMarks& marks);
+                   window::RecordFileChanges& changes, window::VisibleList& visibleList,
+                   CheckMarks& marks);
 
     void RunConditionCheck();
 
@@ -56,9 +55,8 @@ class ConditionCheck : public QObject {
     window::RecordLists& lists_;
     window::WindowSurfaces& surfaces_;
     platform::dialogs::Dialogs& dialogs_;
-    window::RecordList& list_;
+    window::RecordFileChanges& changes_;
     window::VisibleList& visibleList_;
-    window::RecordEditing& editing_;
     CheckMarks& marks_;
     RecordTextReader reader_;
     QString recordText_;

@@ -33,6 +33,7 @@ class AddressBook {
     WindowFront& front() { return form_; }
     WindowSurfaces& surfaces() { return form_; }
     RecordIntake& intake() { return intake_; }
+    RecordFileChanges& recordFileChanges() { return intake_; }
     RecordPictureFrame& pictureFrame() { return form_; }
     TitleBoxes& titleBoxes() { return form_; }
     GroupBox& groupBox() { return form_; }

@@ -11,4 +11,9 @@ void WindowRecordIntake::detachFromFile() { editing_.setCurrentRecordPath(QStrin
 
 void WindowRecordIntake::suspendSaving() { editing_.setSaveSuspended(true); }
 
+void WindowRecordIntake::putAwayRecordOnScreen() {
+    detachFromFile();
+    editing_.ClearRecord();
+}
+
 }  // namespace addressbook::window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addressbook/window/RecordFileChanges.h"
+
 namespace addressbook::window {
 
 class RecordEditing;
@@ -17,13 +19,14 @@ class RecordIntake {
     virtual void suspendSaving() = 0;
 };
 
-// The intake on the window's record list and record editing.
-class WindowRecordIntake : public RecordIntake {
+// The intake and the record file changes on the window's record list and record editing.
+class WindowRecordIntake : public RecordIntake, public RecordFileChanges {
   public:
     WindowRecordIntake(RecordList& list, RecordEditing& editing) : list_(list), editing_(editing) {}
     void refreshRecordList() override;
     void detachFromFile() override;
     void suspendSaving() override;
+    void putAwayRecordOnScreen() override;
 
   private:
     RecordList& list_;

@@ -23,14 +23,18 @@ namespace platform::system {
 
 FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
     FolderFiles result;
-    QDirIterator entries(folder, QDir::Files | QDir::NoDotAndDotDot);
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     while (entries.hasNext() && !stop.stop_requested()) {
         entries.next();
         const QFileInfo info = entries.fileInfo();
         const QString name = info.fileName();
         // A dot names a hidden file here too (the writer's temporary files among them), also
         // when the system's hidden flag is not set.
-        if (name.startsWith(u'.')) continue;
+        if (name.startsWith(u'.')) {
+            result.hidden.append(name);
+            continue;
+        }
+        if (info.isHidden()) continue;
         result.files.push_back({result.names.size(), name.size(), withSizes ? info.size() : 0});
         result.names += name;
     }
@@ -112,7 +116,11 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
     while (const dirent* entry = readdir(directory)) {
         if (stop.stop_requested()) break;
         // Hidden entries, "." and ".." among them, are never records.
-        if (entry->d_name[0] == '.') continue;
+        if (entry->d_name[0] == '.') {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                result.hidden.append(QFile::decodeName(entry->d_name));
+            continue;
+        }
         const bool plain = entry->d_type == DT_REG;
         // A link counts as the file it leads to; an entry of unknown kind is asked for.
         const bool ask = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -21,6 +22,9 @@ struct FolderFiles {
     };
     QString names;
     std::vector<File> files;
+    // The names of the hidden entries (those beginning with a dot, "." and ".." left out), of
+    // any kind: a walk that removes what interrupted writes left needs no reading of its own.
+    QStringList hidden;
 
     QStringView name(const File& file) const {
         return QStringView(names).sliced(file.offset, file.length);

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -174,10 +173,10 @@ bool SyncFileSystemOf(const QString& path);
 inline constexpr std::chrono::hours kStaleTemporaryFileAge{1};
 
 // Removes the hidden temporary files that interrupted writes left in `folder`, those last
-// changed more than `age` ago (younger ones may belong to a write that still runs). Ends early,
-// between two entries of the folder, when `stop` is requested.
-void RemoveStaleTemporaryFiles(const QString& folder,
-                               std::chrono::seconds age = kStaleTemporaryFileAge,
-                               std::stop_token stop = {});
+// changed more than `age` ago (younger ones may belong to a write that still runs), from the
+// names of the folder's hidden entries that the caller's reading of the folder found: the folder
+// is not read again. Links are left alone.
+void RemoveStaleTemporaryFiles(const QString& folder, const QStringList& hiddenNames,
+                               std::chrono::seconds age = kStaleTemporaryFileAge);
 
 }  // namespace platform::text

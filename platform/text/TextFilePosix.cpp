@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,29 +178,16 @@ bool SyncFileSystemOf(const QString& path) {
     return synced;
 }
 
-void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age,
-                               std::stop_token stop) {
-    // Read with the system's directory calls: a group folder holds tens of thousands of record
-    // files, and only the few hidden names need a look at their times.
-    const int folderFd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return;
-    DIR* entries = ::fdopendir(folderFd);
-    if (!entries) {
-        ::close(folderFd);
-        return;
-    }
+void RemoveStaleTemporaryFiles(const QString& folder, const QStringList& hiddenNames,
+                               std::chrono::seconds age) {
     const std::int64_t before = QDateTime::currentSecsSinceEpoch() - age.count();
-    while (const dirent* entry = ::readdir(entries)) {
-        if (stop.stop_requested()) break;
-        if (entry->d_name[0] != '.') continue;
-        if (!files::IsTemporaryName(QFile::decodeName(entry->d_name))) continue;
+    for (const QString& name : hiddenNames) {
+        if (!files::IsTemporaryName(name)) continue;
+        const QByteArray path = QFile::encodeName(folder + u'/' + name);
         struct stat status {};
-        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(status.st_mode) && status.st_mtime < before)
-            ::unlinkat(folderFd, entry->d_name, 0);
+        if (::lstat(path.constData(), &status) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_mtime < before) ::unlink(path.constData());
     }
-    ::closedir(entries);
 }
 
 }  // namespace platform::text

@@ -219,31 +219,25 @@ bool SyncFileSystemOf(const QString& path) {
     return files::SyncFileSystemsOf({folder});
 }
 
-void RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds age,
-                               std::stop_token stop) {
-    WIN32_FIND_DATAW entry{};
-    const QString pattern = QDir::toNativeSeparators(folder + QStringLiteral("/.*"));
-    const HANDLE search = FindFirstFileExW(files::Wide(pattern), FindExInfoBasic, &entry,
-                                           FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE) return;
+void RemoveStaleTemporaryFiles(const QString& folder, const QStringList& hiddenNames,
+                               std::chrono::seconds age) {
     // FILETIME counts 100 ns from 1601.
     constexpr std::int64_t kTicksPerSecond = 10'000'000;
     constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
     const std::int64_t before =
         (QDateTime::currentSecsSinceEpoch() - age.count() + kSecondsFrom1601To1970) *
         kTicksPerSecond;
-    do {
-        if (stop.stop_requested()) break;
-        const QString name = QString::fromWCharArray(entry.cFileName);
+    for (const QString& name : hiddenNames) {
         if (!files::IsTemporaryName(name)) continue;
+        const QString path = QDir::toNativeSeparators(folder + u'/' + name);
+        WIN32_FILE_ATTRIBUTE_DATA entry{};
+        if (!GetFileAttributesExW(files::Wide(path), GetFileExInfoStandard, &entry)) continue;
         if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
             continue;
         const std::int64_t written = std::int64_t(entry.ftLastWriteTime.dwHighDateTime) << 32 |
                                      entry.ftLastWriteTime.dwLowDateTime;
-        if (written < before)
-            DeleteFileW(files::Wide(QDir::toNativeSeparators(folder + u'/' + name)));
-    } while (FindNextFileW(search, &entry));
-    FindClose(search);
+        if (written < before) DeleteFileW(files::Wide(path));
+    }
 }
 
 }  // namespace platform::text

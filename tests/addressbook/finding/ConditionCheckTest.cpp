@@ -7,13 +7,21 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "addressbook/finding/CheckMarks.h"
 #include "addressbook/finding/ConditionCheck.h"
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
+#include "addressbook/window/VisibleList.h"
+#include "store/DataFolders.h"
+#include "store/GroupNames.h"
 #include "store/Record.h"
+#include "store/RecordFile.h"
 #include "store/RecordName.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/addressbook/support/FakeWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFolder.h"
 
 using addressbook::StartUpResult;
 using addressbook::finding::ConditionCheck;
@@ -26,6 +34,60 @@ namespace {
 
 // Field box positions.
 constexpr int kAllFields = 0, kPostalCode = 2, kAddress = 3, kPhone = 7, kMemo2 = 11;
+
+// The names of the checked records among the files of a group folder.
+QString CheckedNames(const QStringList& files) {
+    QString checked;
+    for (const QString& file : files)
+        if (store::IsCheckedFileName(file)) checked += store::RecordNameOfFile(file);
+    return checked;
+}
+
+// The condition check on the window's ports: the record files of group 0, the fake window's
+// record list, small panels and check menu, and the check marks on the same ports.
+class ConditionOnPorts : public ::testing::Test {
+  protected:
+    ConditionOnPorts() {
+        window.dataRoot = folder.path();
+        window.groupNames = store::DefaultGroupNames();
+        window.showGroup(0);
+    }
+
+    void writeRecord(const QString& fileName, const Record& record) {
+        ASSERT_TRUE(window.writeRecord(0, fileName, record));
+    }
+    // Stores unchecked records named A, B, ... with `field` set to each value.
+    void store(int field, const QStringList& values) {
+        for (int index = 0; index < values.size(); ++index) {
+            Record record;
+            record.fields[Record::Name1] = QString(QChar(u'A' + index));
+            record.fields[field] = values[index];
+            writeRecord(u"□  "_qs + record.fields[Record::Name1], record);
+        }
+        window.showGroup(0);
+    }
+    QStringList files() const {
+        return store::ListRecordFiles(store::GroupFolderPath(folder.path(), 0));
+    }
+
+    // Runs the check from its panel; the names of the checked records.
+    QString run(int position, const QString& keyword) {
+        window.checkMenuItem(3)->trigger();
+        window.conditionFieldBox().setCurrentIndex(position);
+        check.TextSearchCheck->setText(keyword);
+        check.CommandSearchCheck->click();
+        return CheckedNames(files());
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::FakeWindow window;
+    addressbook::window::VisibleList visible{window, window.windowSurface()};
+    addressbook::finding::CheckMarks marks{window, window, window, dialogs, window, visible};
+    ConditionCheck check{window, window, window, dialogs, window, visible, marks};
+};
+
+// The condition check on the running address book.
 
 class ConditionCheckTest : public ::testing::Test {
   protected:
@@ -52,10 +114,7 @@ class ConditionCheckTest : public ::testing::Test {
         book.form().ComboSearchCheck->setCurrentIndex(position);
         check->TextSearchCheck->setText(keyword);
         check->CommandSearchCheck->click();
-        QString checked;
-        for (const QString& file : book.files(0))
-            if (store::IsCheckedFileName(file)) checked += store::RecordNameOfFile(file);
-        return checked;
+        return CheckedNames(book.files(0));
     }
 
     AddressBookFixture book;
@@ -90,8 +149,7 @@ struct CheckCase {
     const char* checked;
 };
 
-class ConditionRules : public ConditionCheckTest,
-                       public ::testing::WithParamInterface<CheckCase> {};
+class ConditionRules : public ConditionOnPorts, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(ConditionRules, MarkTheRecordsWhoseFieldHoldsTheKeyword) {
     const CheckCase& c = GetParam();
@@ -136,20 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "B"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConditionCheckTest, TheAddressKeywordAcrossTheLineBreakMatches) {
+TEST_F(ConditionOnPorts, TheAddressKeywordAcrossTheLineBreakMatches) {
     Record record;
     record.fields[Record::Name1] = u"A"_qs;
     record.fields[Record::Address1] = u"東京都港"_qs;
     record.fields[Record::Address2] = u"区芝"_qs;
-    book.writeRecord(0, u"□  A"_qs, record);
-    book.selectGroup(1);
-    book.selectGroup(0);
+    writeRecord(u"□  A"_qs, record);
+    window.showGroup(0);
     EXPECT_EQ(run(kAddress, u"港区"_qs), u"A"_qs);
 }
 
 // A record file written elsewhere with LF line ends only is read line by line like its CR LF
 // twin: every field is found on its line.
-TEST_F(ConditionCheckTest, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
+TEST_F(ConditionOnPorts, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
     Record record;
     record.fields[Record::Name1] = u"A"_qs;
     record.fields[Record::Address1] = u"東京都港"_qs;
@@ -158,13 +215,14 @@ TEST_F(ConditionCheckTest, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
     record.fields[Record::Data1] = u"会員"_qs;
     record.fields[Record::Memo1] = u"一行目\r\n二行目"_qs;
     record.fields[Record::Memo2] = u"メモ二"_qs;
-    book.writeRecord(0, u"□  A"_qs, record);
-    QFile twin(book.recordPath(0, u"□  B"_qs));
+    writeRecord(u"□  A"_qs, record);
+    QFile crLf(window.recordPath(0, u"□  A"_qs));
+    ASSERT_TRUE(crLf.open(QIODevice::ReadOnly));
+    QFile twin(window.recordPath(0, u"□  B"_qs));
     ASSERT_TRUE(twin.open(QIODevice::WriteOnly));
-    twin.write(QByteArray(book.dataFile(u"Add_Data/Gro0/□  A"_qs)).replace("\r\n", "\n"));
+    twin.write(crLf.readAll().replace("\r\n", "\n"));
     twin.close();
-    book.selectGroup(1);
-    book.selectGroup(0);
+    window.showGroup(0);
     constexpr int kData1 = 12, kMemo1 = 10;
     const std::pair<int, QString> cases[] = {
         {kAddress, u"港区"_qs}, {kPhone, u"1234"_qs}, {kData1, u"会員"_qs}, {kMemo1, u"二行目"_qs},
@@ -177,22 +235,22 @@ TEST_F(ConditionCheckTest, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
     EXPECT_EQ(run(kData1, u"二行目"_qs), QString());
 }
 
-TEST_F(ConditionCheckTest, AnEmptyGroupIsReportedAndARecordUnderBothMarksKeepsOneFile) {
+TEST_F(ConditionOnPorts, AnEmptyGroupIsReportedAndARecordUnderBothMarksKeepsOneFile) {
     store(Record::Address1, {});
     run(kAddress, u"x"_qs);
     const Message empty{u"このグループには登録がありません"_qs, u"条件チェック"_qs,
                         MessageIcon::Information};
-    EXPECT_EQ(book.dialogs.messages(), QList{empty});
+    EXPECT_EQ(dialogs.messages(), QList{empty});
 
     // "■  A", the newer file, gets "□" and takes the place of "□  A"; tested again under that
     // name it keeps the mark.
     store(Record::Address1, {u"x"_qs});
-    book.writeRecord(0, u"■  A"_qs, Record{});
-    book.selectGroup(1);
-    book.selectGroup(0);
+    writeRecord(u"■  A"_qs, Record{});
+    window.showGroup(0);
     run(kAddress, u"x"_qs);
-    EXPECT_EQ(book.files(0), QStringList{u"□  A"_qs});
-    EXPECT_EQ(book.readRecord(0, u"□  A"_qs).fields[Record::Address1], QString());
+    EXPECT_EQ(files(), QStringList{u"□  A"_qs});
+    EXPECT_EQ(store::ReadRecordFile(window.recordPath(0, u"□  A"_qs)).fields[Record::Address1],
+              QString());
 }
 
 TEST_F(ConditionCheckTest, TheSortedListIsRebuiltWithTheNewNames) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "addressbook/window/HighlightShape.h"
 #include "addressbook/window/HistoryBox.h"
 #include "addressbook/window/PictureButton.h"
+#include "addressbook/window/RecordFileChanges.h"
 #include "addressbook/window/RecordIntake.h"
 #include "addressbook/window/RecordLists.h"
 #include "addressbook/window/RecordOnScreen.h"
@@ -24,9 +26,11 @@
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/TitleBoxes.h"
 #include "addressbook/window/WindowFront.h"
+#include "addressbook/window/WindowMenus.h"
 #include "addressbook/window/WindowSurfaces.h"
 #include "platform/system/SystemShell.h"
 #include "store/DataFolders.h"
+#include "store/FieldNames.h"
 #include "store/Record.h"
 #include "store/RecordFile.h"
 
@@ -43,14 +47,19 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
                    public addressbook::window::SearchRow,
                    public addressbook::window::RecordLists,
                    public addressbook::window::SmallPanels,
+                   public addressbook::window::WindowMenus,
                    public addressbook::window::WindowFront,
                    public addressbook::window::WindowSurfaces,
-                   public addressbook::window::RecordIntake {
+                   public addressbook::window::RecordIntake,
+                   public addressbook::window::RecordFileChanges {
   public:
     FakeWindow() {
         sorted_->hide();
         for (QWidget*& panel : panels_) panel = new QWidget(&host_);
         for (QComboBox*& box : titleBoxes_) box = new QComboBox(&sheet_);
+        for (QAction*& item : menuItems_) item = new QAction(&host_);
+        sortField_->addItems(store::SortFieldEntries(store::DefaultDataFieldNames()));
+        conditionField_->addItems(store::ConditionFieldEntries(store::DefaultDataFieldNames()));
     }
 
     using FieldCursor = addressbook::window::FieldCursor;
@@ -115,6 +124,12 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     QComboBox& sortFieldBox() const override { return *sortField_; }
     QComboBox& conditionFieldBox() const override { return *conditionField_; }
 
+    // The items of both menus, each a plain action.
+    QAction* checkMenuItem(int index) const override { return menuItems_.at(index); }
+    QAction* groupMenuPanelItem(int index) const override { return menuItems_.at(4 + index); }
+    QAction* groupMenuItem(int index) const override { return menuItems_.at(7 + index); }
+    void popUpGroupMenu(const QPoint&) override { log.append(QStringLiteral("group menu")); }
+
     int historyCount() const override { return int(history.size()); }
     QString historyEntry(int index) const override { return history.at(index); }
     void showHistoryEntryFirst(const QString& entry) override {
@@ -163,9 +178,14 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     }
     void hidePages() override { log.append(QStringLiteral("hide pages")); }
 
-    void refreshRecordList() override { log.append(QStringLiteral("refresh list")); }
+    // Reads the record list of the group shown again.
+    void refreshRecordList() override {
+        log.append(QStringLiteral("refresh list"));
+        if (group_ >= 0) records_->refresh();
+    }
     void detachFromFile() override { log.append(QStringLiteral("detach")); }
     void suspendSaving() override { log.append(QStringLiteral("suspend saving")); }
+    void putAwayRecordOnScreen() override { log.append(QStringLiteral("put away")); }
 
   private:
     QWidget host_;
@@ -179,6 +199,8 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     QComboBox* sortField_ = new QComboBox(&host_);
     QComboBox* conditionField_ = new QComboBox(&host_);
     std::array<QComboBox*, 2> titleBoxes_{};
+    // mCheck(0 to 3), mGroA(0 to 2), mGro(0 to 3).
+    std::array<QAction*, 11> menuItems_{};
     std::map<int, QLabel*> titleBars_;
     std::map<int, addressbook::window::PictureButton*> buttons_;
 };

@@ -249,7 +249,8 @@ TEST(TextFile, RemovesOnlyOldTemporaryFilesOfTheWriter) {
                             ".UPPER0000000"};
     for (const QString& name : names) temp.write(name, "x");
     for (const QString& name : {names[0], names[2], names[3], names[4]}) temp.makeOld(name, 2);
-    RemoveStaleTemporaryFiles(temp.path());
+    RemoveStaleTemporaryFiles(temp.path(),
+                              {".k3j9x0a1b2c3d", ".young0000000", ".settings", ".UPPER0000000"});
     QStringList left = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     EXPECT_EQ(left, (QStringList{".UPPER0000000", ".settings", ".young0000000", "■  山田"}));
 }
