@@ -127,7 +127,8 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount) {
 }
 
 int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
-                            std::stop_token stop, int from, int groupCount) {
+                            std::stop_token stop, int from, int groupCount,
+                            const QString& listedFolder) {
     QStringList folders;
     for (const QString& name : DataFolderNames(groupCount))
         folders.append(DataPath(dataRoot, name));
@@ -137,6 +138,7 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
     for (int step = 0; step < count; ++step) {
         const int folder = (from + step) % count;
         if (stop.stop_requested()) return folder;
+        if (folders[folder] == listedFolder) continue;
         // One reading of the folder serves both steps.
         const platform::system::FolderFiles files =
             platform::system::ListFolderFiles(folders[folder], false, stop);
@@ -152,11 +154,12 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
 }
 
 void RemoveInterruptedWritesGoingOn(const QString& dataRoot, const QString& workFolder,
-                                    std::stop_token stop) {
+                                    std::stop_token stop, const QString& listedFolder) {
     const QString placeFile = WorkFilePath(workFolder, kInterruptedWritesPlaceFile);
     const QStringList lines = platform::text::ReadCp932Lines(placeFile).value_or(QStringList());
     const int from = lines.isEmpty() ? 0 : platform::text::LeadingInteger(lines.first());
-    const int next = RemoveInterruptedWrites(dataRoot, workFolder, stop, from);
+    const int next =
+        RemoveInterruptedWrites(dataRoot, workFolder, stop, from, GroupCount(), listedFolder);
     // Nothing to keep when the place did not change; a place that cannot be kept only means
     // that the next walk begins at the start again.
     if (next != from)
@@ -320,6 +323,16 @@ QStringList SortedNames(const FolderFiles& folder, std::stop_token stop = {}) {
 
 QStringList ListRecordFiles(const QString& folder, std::stop_token stop) {
     return SortedNames(platform::system::ListFolderFiles(folder, false, stop), stop);
+}
+
+QStringList ListRecordFilesAtStart(const QString& folder, std::stop_token stop) {
+    FolderFiles files = platform::system::ListFolderFiles(folder, false, stop);
+    if (stop.stop_requested()) return {};
+    platform::text::RemoveStaleTemporaryFiles(folder, files.hidden);
+    // A record left under both marks is rare: only then is the folder read again.
+    if (KeepNewerOfEveryTwins(folder, files, stop))
+        files = platform::system::ListFolderFiles(folder, false, stop);
+    return SortedNames(files, stop);
 }
 
 RecordFolder ReadRecordFolder(const QString& folder) {

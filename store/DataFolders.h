@@ -49,8 +49,10 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount(
 // folder `from` (as returned by an earlier walk that was stopped) and goes round once. Ends
 // early when `stop` is requested and returns the folder to begin with the next time; 0 when it
 // went round.
+// `listedFolder`, the group folder that ListRecordFilesAtStart reads, is passed over.
 int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
-                            std::stop_token stop = {}, int from = 0, int groupCount = GroupCount());
+                            std::stop_token stop = {}, int from = 0, int groupCount = GroupCount(),
+                            const QString& listedFolder = QString());
 
 // The file in the work folder that keeps the folder a stopped removal goes on with.
 inline const QString kInterruptedWritesPlaceFile = QStringLiteral(".interrupted-writes");
@@ -58,7 +60,8 @@ inline const QString kInterruptedWritesPlaceFile = QStringLiteral(".interrupted-
 // RemoveInterruptedWrites from the folder where the last stopped walk left off, so that a
 // program closed quickly after every start still gets round all folders in a few starts.
 void RemoveInterruptedWritesGoingOn(const QString& dataRoot, const QString& workFolder,
-                                    std::stop_token stop = {});
+                                    std::stop_token stop = {},
+                                    const QString& listedFolder = QString());
 
 // A path under the data root, from a relative path that begins with "Add_Data".
 QString DataPath(const QString& dataRoot, const QString& relative);
@@ -76,6 +79,11 @@ bool RecordFileNameLess(const QString& a, const QString& b);
 // unfinished write) and folders are not records. When `stop` is requested the reading ends
 // early with an incomplete list, which the caller drops.
 QStringList ListRecordFiles(const QString& folder, std::stop_token stop = {});
+
+// ListRecordFiles of the group a program shows at its start, whose reading of the folder also
+// does what RemoveInterruptedWrites does there (the stale temporary files removed, the newer file
+// of every record under both marks kept), so that the start reads that folder once.
+QStringList ListRecordFilesAtStart(const QString& folder, std::stop_token stop = {});
 
 struct RecordFolder {
     // The record files in name order, as ListRecordFiles gives them.

@@ -47,18 +47,21 @@ bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString
     return platform::text::RenameReplacing(firstPath, secondPath);
 }
 
-void KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+bool KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
                            std::stop_token stop) {
     QSet<QStringView> unchecked;
     for (const auto& file : files.files)
         if (files.name(file).startsWith(kUncheckedMark)) unchecked.insert(files.name(file));
+    bool changed = false;
     for (const auto& file : files.files) {
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) return changed;
         const QString name = files.name(file).toString();
         if (!name.startsWith(kCheckedMark)) continue;
         const QString twin = OtherMarkName(name);
-        if (unchecked.contains(twin)) KeepNewerOfTwins(folder, name, twin, TwinKept::OwnName);
+        if (unchecked.contains(twin))
+            changed = KeepNewerOfTwins(folder, name, twin, TwinKept::OwnName) || changed;
     }
+    return changed;
 }
 
 }  // namespace store

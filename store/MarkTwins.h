@@ -40,8 +40,9 @@ bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString
 
 // Keeps the newer file of every record of `folder` that has a file under each mark, each under
 // its own name: a pair that a crash left is resolved at the next start. `files` is the caller's
-// reading of the folder. Ends early, between two pairs, when `stop` is requested.
-void KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+// reading of the folder. Ends early, between two pairs, when `stop` is requested. True when a
+// file went, so that the reading no longer holds the folder's files.
+bool KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
                            std::stop_token stop = {});
 
 }  // namespace store

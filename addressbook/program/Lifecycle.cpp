@@ -103,9 +103,9 @@ StartUpResult Lifecycle::StartUp() {
         reportFolderFailure(folderError);
         return StartUpResult::FolderFailure;
     }
-    removeInterruptedWritesInBackground();
-
     groupNames_.LoadGroupNames();
+    // After the group shown at start: its listing does the upkeep of its folder.
+    removeInterruptedWritesInBackground();
     settingsPage.RebuildPrintItemList(dataFieldNames_.names());
     dataFieldNames_.RebuildFieldLists();
     printing::LoadSettings(settingsPage, settingsHost_, context_.settingsFilePath);
@@ -126,13 +126,14 @@ void Lifecycle::prepareControls() {
 // the window. It removes only files too old to belong to a write of this run.
 void Lifecycle::removeInterruptedWritesInBackground() {
     removingInterruptedWrites_ = true;
-    interruptedWrites_ = std::jthread([this, dataRoot = context_.dataRoot,
-                                       workFolder = context_.workFolder](std::stop_token stop) {
-        store::RemoveInterruptedWritesGoingOn(dataRoot, workFolder, stop);
-        if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(
-            this, [this] { removingInterruptedWrites_ = false; }, Qt::QueuedConnection);
-    });
+    interruptedWrites_ =
+        std::jthread([this, dataRoot = context_.dataRoot, workFolder = context_.workFolder,
+                      listed = form_.FileG->path()](std::stop_token stop) {
+            store::RemoveInterruptedWritesGoingOn(dataRoot, workFolder, stop, listed);
+            if (stop.stop_requested()) return;
+            QMetaObject::invokeMethod(
+                this, [this] { removingInterruptedWrites_ = false; }, Qt::QueuedConnection);
+        });
 }
 
 void Lifecycle::reportFolderFailure(const QString& error) {

@@ -8,7 +8,7 @@ namespace addressbook::window {
 
 BackgroundListing::BackgroundListing(const QString& folder, std::function<void()> arrived)
     : thread_([this, folder, arrived = std::move(arrived)](std::stop_token stop) {
-          QStringList names = store::ListRecordFiles(folder, stop);
+          QStringList names = store::ListRecordFilesAtStart(folder, stop);
           // A stopped reading is incomplete: it arrives nowhere.
           const bool stopped = stop.stop_requested();
           {

@@ -10,8 +10,9 @@
 
 namespace addressbook::window {
 
-// Reads the record files of one folder, in name order, on a thread of its own, so that a group
-// of tens of thousands of records does not hold up the window. `arrived` runs on that thread
+// Reads the record files of the folder shown at the start, in name order, on a thread of its
+// own, so that a group of tens of thousands of records does not hold up the window (with the
+// upkeep of ListRecordFilesAtStart). `arrived` runs on that thread
 // once the list is read; `take` waits for the list. Destroying the reading stops it early and
 // waits for its thread: no thread outlives it.
 class BackgroundListing {

@@ -166,6 +166,35 @@ TEST(DataFolders, ARecordUnderBothMarksKeepsItsNewerFile) {
                                  "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"}));
 }
 
+// The group a program shows at its start is read once: its listing removes the stale temporary
+// files and keeps the newer file of a record under both marks (and lists only that one), and the
+// walk of the other folders passes over it.
+TEST(DataFolders, TheStartsListingDoesTheUpkeepOfItsFolderAndTheWalkPassesOverIt) {
+    TempFolder temp;
+    const QString root = temp.path() + u'/';
+    ASSERT_EQ(CreateDataFolders(root), QString());
+    const QStringList files{"Gro0/■  A",          "Gro0/□  A",           "Gro0/.k3j9x0a1b2c3a",
+                            "Gro0/.young0000000", "Gro1/.k3j9x0a1b2c3b", "Gro1/■  B",
+                            "Gro1/□  B"};
+    for (const QString& file : files) temp.write(QStringLiteral("Add_Data/") + file, "x");
+    for (const char* old : {"Gro0/■  A", "Gro0/.k3j9x0a1b2c3a", "Gro1/.k3j9x0a1b2c3b", "Gro1/■  B"})
+        temp.makeOld(QStringLiteral("Add_Data/") + QString::fromUtf8(old), 2);
+    const QString listed = GroupFolderPath(root, 0);
+    const auto left = [&] {
+        QStringList present;
+        for (const QString& file : files)
+            if (QFileInfo::exists(temp.file(QStringLiteral("Add_Data/") + file)))
+                present.append(file);
+        return present;
+    };
+
+    RemoveInterruptedWrites(root, QString(), {}, 0, GroupCount(), listed);
+    EXPECT_EQ(left(), (QStringList{"Gro0/■  A", "Gro0/□  A", "Gro0/.k3j9x0a1b2c3a",
+                                   "Gro0/.young0000000", "Gro1/□  B"}));
+    EXPECT_EQ(ListRecordFilesAtStart(listed), QStringList{"□  A"});
+    EXPECT_EQ(left(), (QStringList{"Gro0/□  A", "Gro0/.young0000000", "Gro1/□  B"}));
+}
+
 TEST(DataFolders, FolderFailureIsReported) {
     TempFolder temp;
     temp.write(QStringLiteral("Add_Data"), "a file where the folder belongs");

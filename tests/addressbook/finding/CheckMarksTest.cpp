@@ -18,6 +18,7 @@
 #include "addressbook/window/VisibleList.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
+#include "tests/addressbook/finding/FindingOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
 using addressbook::StartUpResult;
@@ -37,6 +38,20 @@ QStringList Names(std::initializer_list<const char*> names) {
     return list;
 }
 
+// The check marks on the window's ports.
+class MarksOnPorts : public testsupport::FindingOnPorts {
+  protected:
+    // Stores a record for each file name in group 0 (name 1 is the name part) and shows the
+    // group.
+    void store(const QStringList& fileNames) {
+        for (const QString& fileName : fileNames)
+            ASSERT_TRUE(
+                window.writeRecord(0, fileName, SampleRecord(store::RecordNameOfFile(fileName))));
+        window.showGroup(0);
+    }
+};
+
+// The check marks on the running address book.
 class CheckMarksTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -131,12 +146,12 @@ TEST_F(CheckMarksTest, WhenBothMarkedNamesExistTogglingKeepsTheNewerFile) {
     }
 }
 
-TEST_F(CheckMarksTest, TogglingWithoutASelectionAsksForOne) {
+TEST_F(MarksOnPorts, TogglingWithoutASelectionAsksForOne) {
     store(Names({"■  A"}));
-    marks->ToggleCheckMark();
-    EXPECT_EQ(book.dialogs.messages(),
+    marks.ToggleCheckMark();
+    EXPECT_EQ(dialogs.messages(),
               QList{Warning(QStringLiteral("チェックするデータを選択して下さい"))});
-    EXPECT_EQ(book.files(0), Names({"■  A"}));
+    EXPECT_EQ(files(), Names({"■  A"}));
 }
 
 TEST_F(CheckMarksTest, AFileThatHasGoneOnlyRefreshesTheList) {
@@ -187,12 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PairCase {
     const char* name;
-    // Runs the mark change on the group shown.
-    std::function<void(AddressBookFixture&)> run;
+    // The check menu item that runs the mark change on the group shown; for the condition
+    // check (3), the field box position and the keyword it runs with.
+    int menuItem;
+    int field;
+    const char* keyword;
     QString kept;  // the mark the records end under
 };
 
-class BulkMarksOnPairs : public CheckMarksTest, public ::testing::WithParamInterface<PairCase> {};
+class BulkMarksOnPairs : public MarksOnPorts, public ::testing::WithParamInterface<PairCase> {};
 
 // Records D and E have a file under both marks (another program wrote the old name while this
 // one renamed it): a bulk mark change keeps the newer file of each under its new mark and says
@@ -202,23 +220,28 @@ TEST_P(BulkMarksOnPairs, KeepTheNewerFileOfARecordUnderBothMarks) {
     store(Names({"■  B"}));
     for (const char* name : {"D", "E"})
         for (const QString& mark : {QStringLiteral("■"), QStringLiteral("□")})
-            book.writeRecord(0, mark + QStringLiteral("  ") + QString::fromUtf8(name),
-                             SampleRecord(QString::fromUtf8(name), mark));
+            ASSERT_TRUE(window.writeRecord(0, mark + QStringLiteral("  ") + QString::fromUtf8(name),
+                                           SampleRecord(QString::fromUtf8(name), mark)));
     // D's checked file and E's unchecked one are the newer.
     for (const char* older : {"□  D", "■  E"})
-        book.temp.makeOld(book.recordPath(0, QString::fromUtf8(older)), 1);
-    book.selectGroup(1);
-    book.selectGroup(0);
-    book.dialogs.clear();
+        folder.makeOld(window.recordPath(0, QString::fromUtf8(older)), 1);
+    window.showGroup(0);
 
-    pair.run(book);
+    window.checkMenuItem(pair.menuItem)->trigger();
+    if (pair.menuItem == 3) {
+        window.conditionFieldBox().setCurrentIndex(pair.field);
+        check.TextSearchCheck->setText(QString::fromUtf8(pair.keyword));
+        check.CommandSearchCheck->click();
+    }
 
     const QString d = pair.kept + QStringLiteral("  D"), e = pair.kept + QStringLiteral("  E");
-    EXPECT_EQ(book.files(0).filter(QStringLiteral("D")), QStringList{d});
-    EXPECT_EQ(book.files(0).filter(QStringLiteral("E")), QStringList{e});
-    EXPECT_EQ(book.readRecord(0, d).fields[Record::Address1], QStringLiteral("■"));
-    EXPECT_EQ(book.readRecord(0, e).fields[Record::Address1], QStringLiteral("□"));
-    EXPECT_EQ(book.dialogs.messages(),
+    EXPECT_EQ(files().filter(QStringLiteral("D")), QStringList{d});
+    EXPECT_EQ(files().filter(QStringLiteral("E")), QStringList{e});
+    EXPECT_EQ(store::ReadRecordFile(window.recordPath(0, d)).fields[Record::Address1],
+              QStringLiteral("■"));
+    EXPECT_EQ(store::ReadRecordFile(window.recordPath(0, e)).fields[Record::Address1],
+              QStringLiteral("□"));
+    EXPECT_EQ(dialogs.messages(),
               QList{Information(QStringLiteral("同じデータがチェックONとOFFの両方のファイルに"
                                                "ありました（別のプログラムが同時に変更したため"
                                                "です）。\r\n新しい方の内容を次の名前で残しまし"
@@ -226,28 +249,15 @@ TEST_P(BulkMarksOnPairs, KeepTheNewerFileOfARecordUnderBothMarks) {
                                 d + QStringLiteral("\r\n") + e)});
 }
 
-void RunConditionCheck(AddressBookFixture& book, int field, const QString& keyword) {
-    book.form().mCheck[3]->trigger();
-    book.form().ComboSearchCheck->setCurrentIndex(field);
-    book.program().conditionCheck().TextSearchCheck->setText(keyword);
-    book.program().conditionCheck().CommandSearchCheck->click();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     MarkChanges, BulkMarksOnPairs,
     ::testing::Values(
-        PairCase{"CheckAll", [](AddressBookFixture& book) { book.form().mCheck[1]->trigger(); },
-                 QStringLiteral("■")},
-        PairCase{"InvertAll", [](AddressBookFixture& book) { book.form().mCheck[2]->trigger(); },
-                 QStringLiteral("□")},
+        PairCase{"CheckAll", 1, 0, "", QStringLiteral("■")},
+        PairCase{"InvertAll", 2, 0, "", QStringLiteral("□")},
         // No record holds the keyword: each gets "□", the kept file tested again keeps it.
-        PairCase{"ConditionCheck",
-                 [](AddressBookFixture& book) { RunConditionCheck(book, 0, QStringLiteral("無")); },
-                 QStringLiteral("□")},
+        PairCase{"ConditionCheck", 3, 0, "無", QStringLiteral("□")},
         // No keyword and every phone number empty: each gets "■".
-        PairCase{"ConditionCheckChecking",
-                 [](AddressBookFixture& book) { RunConditionCheck(book, 7, QString()); },
-                 QStringLiteral("■")}),
+        PairCase{"ConditionCheckChecking", 3, 7, "", QStringLiteral("■")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckMarksTest, BulkMarksOnAnEmptyGroupChangeNothing) {
@@ -258,21 +268,17 @@ TEST_F(CheckMarksTest, BulkMarksOnAnEmptyGroupChangeNothing) {
     EXPECT_TRUE(book.dialogs.messages().isEmpty());
 }
 
-TEST_F(CheckMarksTest, SetCheckMarkRenamesOnlyFromTheOtherMarkAndRefreshesNothing) {
+TEST_F(MarksOnPorts, SetCheckMarkRenamesOnlyFromTheOtherMarkAndRefreshesNothing) {
     store(Names({"□  A", "■  B", "x  C", "■  D", "□  D"}));
-    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("□  A")),
-              MarkChange::Renamed);
-    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("■  B")),
-              MarkChange::Skipped);
-    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("■"), QStringLiteral("x  C")),
-              MarkChange::Skipped);
+    EXPECT_EQ(marks.SetCheckMark(QStringLiteral("■"), QStringLiteral("□  A")), MarkChange::Renamed);
+    EXPECT_EQ(marks.SetCheckMark(QStringLiteral("■"), QStringLiteral("■  B")), MarkChange::Skipped);
+    EXPECT_EQ(marks.SetCheckMark(QStringLiteral("■"), QStringLiteral("x  C")), MarkChange::Skipped);
     // D has a file under both marks: one of them stays, under the mark given.
-    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("□"), QStringLiteral("■  D")),
+    EXPECT_EQ(marks.SetCheckMark(QStringLiteral("□"), QStringLiteral("■  D")),
               MarkChange::KeptNewer);
-    EXPECT_EQ(marks->SetCheckMark(QStringLiteral("□"), QStringLiteral("■  B")),
-              MarkChange::Renamed);
-    EXPECT_EQ(book.files(0), Names({"x  C", "■  A", "□  B", "□  D"}));
-    EXPECT_EQ(book.listEntries(), Names({"x  C", "■  B", "■  D", "□  A", "□  D"}));
+    EXPECT_EQ(marks.SetCheckMark(QStringLiteral("□"), QStringLiteral("■  B")), MarkChange::Renamed);
+    EXPECT_EQ(files(), Names({"x  C", "■  A", "□  B", "□  D"}));
+    EXPECT_EQ(window.recordListBox().entries(), Names({"x  C", "■  B", "■  D", "□  A", "□  D"}));
 }
 
 TEST_F(CheckMarksTest, TheSortedListKeepsTheToggledEntryInPlace) {
@@ -293,13 +299,14 @@ struct CountingSorter : addressbook::window::RecordSorting {
     int sorts = 0;
 };
 
-TEST_F(CheckMarksTest, WithTheSortedListShownBulkMarksWalkTheRecordListAndSortAgain) {
+TEST_F(MarksOnPorts, WithTheSortedListShownBulkMarksWalkTheRecordListAndSortAgain) {
     store(Names({"□  A", "□  B"}));
-    showSortedList(Names({"□  B"}));
+    window.sortedListBox().addItems(Names({"□  B"}));
+    window.sortedListBox().show();
     CountingSorter sorter;
-    book.book().visibleList().setSorting(&sorter);
-    marks->CheckAll();
-    EXPECT_EQ(book.files(0), Names({"■  A", "■  B"}));
+    visible.setSorting(&sorter);
+    marks.CheckAll();
+    EXPECT_EQ(files(), Names({"■  A", "■  B"}));
     EXPECT_EQ(sorter.sorts, 1);
 }
 

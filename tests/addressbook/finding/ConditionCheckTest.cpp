@@ -7,21 +7,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "addressbook/finding/CheckMarks.h"
 #include "addressbook/finding/ConditionCheck.h"
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
-#include "addressbook/window/VisibleList.h"
-#include "store/DataFolders.h"
-#include "store/GroupNames.h"
 #include "store/Record.h"
 #include "store/RecordFile.h"
 #include "store/RecordName.h"
+#include "tests/addressbook/finding/FindingOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
-#include "tests/addressbook/support/FakeWindow.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
 
 using addressbook::StartUpResult;
 using addressbook::finding::ConditionCheck;
@@ -43,16 +37,9 @@ QString CheckedNames(const QStringList& files) {
     return checked;
 }
 
-// The condition check on the window's ports: the record files of group 0, the fake window's
-// record list, small panels and check menu, and the check marks on the same ports.
-class ConditionOnPorts : public ::testing::Test {
+// The condition check on the window's ports.
+class ConditionOnPorts : public testsupport::FindingOnPorts {
   protected:
-    ConditionOnPorts() {
-        window.dataRoot = folder.path();
-        window.groupNames = store::DefaultGroupNames();
-        window.showGroup(0);
-    }
-
     void writeRecord(const QString& fileName, const Record& record) {
         ASSERT_TRUE(window.writeRecord(0, fileName, record));
     }
@@ -66,10 +53,6 @@ class ConditionOnPorts : public ::testing::Test {
         }
         window.showGroup(0);
     }
-    QStringList files() const {
-        return store::ListRecordFiles(store::GroupFolderPath(folder.path(), 0));
-    }
-
     // Runs the check from its panel; the names of the checked records.
     QString run(int position, const QString& keyword) {
         window.checkMenuItem(3)->trigger();
@@ -78,17 +61,9 @@ class ConditionOnPorts : public ::testing::Test {
         check.CommandSearchCheck->click();
         return CheckedNames(files());
     }
-
-    testsupport::TempFolder folder;
-    testsupport::ScriptedDialogs dialogs;
-    testsupport::FakeWindow window;
-    addressbook::window::VisibleList visible{window, window.windowSurface()};
-    addressbook::finding::CheckMarks marks{window, window, window, dialogs, window, visible};
-    ConditionCheck check{window, window, window, dialogs, window, visible, marks};
 };
 
 // The condition check on the running address book.
-
 class ConditionCheckTest : public ::testing::Test {
   protected:
     void SetUp() override {

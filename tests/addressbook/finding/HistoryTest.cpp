@@ -11,13 +11,9 @@
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
-#include "addressbook/window/VisibleList.h"
-#include "store/GroupNames.h"
 #include "store/Record.h"
+#include "tests/addressbook/finding/FindingOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
-#include "tests/addressbook/support/FakeWindow.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
@@ -37,11 +33,9 @@ const Message kMissingRecord = HistoryMessage(
 // The history on the window's ports: a plain history box, the record files of the group
 // folders, and the fake window's group box and record list. Opening an entry selects its
 // record in the record list of its group.
-class HistoryOnPorts : public ::testing::Test {
+class HistoryOnPorts : public testsupport::FindingOnPorts {
   protected:
     HistoryOnPorts() {
-        window.dataRoot = folder.path();
-        window.groupNames = store::DefaultGroupNames();
         for (const QString& name : {u"■  A"_qs, u"■  B"_qs})
             EXPECT_TRUE(window.writeRecord(0, name, SampleRecord(name.mid(3))));
         EXPECT_TRUE(window.writeRecord(3, u"□  C"_qs, SampleRecord(u"C"_qs)));
@@ -55,11 +49,7 @@ class HistoryOnPorts : public ::testing::Test {
         return list.selectedIndex() < 0 ? QString() : list.entry(list.selectedIndex());
     }
 
-    testsupport::TempFolder folder;
-    testsupport::ScriptedDialogs dialogs;
-    testsupport::FakeWindow window;
     QComboBox box;
-    addressbook::window::VisibleList visible{window, window.windowSurface()};
     addressbook::finding::RecordHistory history{box, window, window, dialogs, visible};
 };
 

@@ -10,13 +10,9 @@
 #include "addressbook/finding/RecordSorter.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
-#include "addressbook/window/VisibleList.h"
-#include "store/GroupNames.h"
 #include "store/Record.h"
+#include "tests/addressbook/finding/FindingOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
-#include "tests/addressbook/support/FakeWindow.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TempFolder.h"
 
 using addressbook::StartUpResult;
 using platform::dialogs::Message;
@@ -29,14 +25,10 @@ namespace {
 
 Message SearchMessage(const QString& text) { return {text, u"検索"_qs, MessageIcon::Information}; }
 
-// Find next on the window's ports: the record files of the group folders, and the fake window's
-// record list, group box and search row.
-class SearchOnPorts : public ::testing::Test {
+// Find next on the window's ports: the fake window's record list, group box and search row.
+class SearchOnPorts : public testsupport::FindingOnPorts {
   protected:
     SearchOnPorts() {
-        window.dataRoot = folder.path();
-        window.groupNames = store::DefaultGroupNames();
-        window.showGroup(0);
         // Shown and active, so that the search box can take the focus.
         window.windowSurface().show();
         QApplication::setActiveWindow(&window.windowSurface());
@@ -61,10 +53,6 @@ class SearchOnPorts : public ::testing::Test {
         return window.recordListBox().selectedIndex();
     }
 
-    testsupport::TempFolder folder;
-    testsupport::ScriptedDialogs dialogs;
-    testsupport::FakeWindow window;
-    addressbook::window::VisibleList visible{window, window.windowSurface()};
     addressbook::finding::KeywordSearch keywordSearch{window, window, window, dialogs, visible};
 };
 
