@@ -1,6 +1,5 @@
 #include "store/RecordName.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
 
@@ -36,7 +35,10 @@ namespace {
 
 constexpr int kNumberWidth = 4;
 
-qsizetype FileNameBytes(QStringView text) { return QFile::encodeName(text.toString()).size(); }
+// Measured in UTF-8 on every system: Linux's file systems take 255 bytes of it, and Windows
+// takes 255 UTF-16 code units, never more than the bytes; a data folder carried from one
+// system to the other keeps its names.
+qsizetype FileNameBytes(QStringView text) { return text.toUtf8().size(); }
 
 // The cleaned name cut at the end of a character so that it takes at most `budget` bytes.
 QString FittedName(const QString& cleaned, qsizetype budget) {

@@ -159,8 +159,9 @@ TEST(StartUp, AFolderThatCannotBeMadeIsReportedAndEndsTheProgram) {
     const auto message = book.lastMessage();
     EXPECT_EQ(message.title, kCaption);
     EXPECT_EQ(message.icon, MessageIcon::Critical);
+    // The folder in the system's own writing (backslashes on Windows).
     EXPECT_TRUE(message.text.startsWith(QStringLiteral("フォルダを作成できませんでした。\r\n") +
-                                        book.dataRoot() + QStringLiteral("Add_Data")))
+                                        QDir::toNativeSeparators(book.dataRoot() + "Add_Data")))
         << message.text.toStdString();
     EXPECT_TRUE(message.text.endsWith(QStringLiteral("\r\nルピナを終了します。")));
     EXPECT_FALSE(book.form().isVisible());
