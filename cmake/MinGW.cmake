@@ -2,7 +2,7 @@
 # variant carries std::thread and friends.
 #
 # The Qt programs build against a Qt for MinGW whose folder SUITE_WINDOWS_QT names (see
-# scripts/windows-qt.sh); without it only the helpers build (SUITE_QT_PROGRAMS=OFF).
+# scripts/windows/qt.sh); without it only the helpers build (SUITE_QT_PROGRAMS=OFF).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

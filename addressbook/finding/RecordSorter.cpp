@@ -17,10 +17,11 @@
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/FormDesign.h"
-#include "addressbook/window/RecordEditing.h"
-#include "addressbook/window/RecordList.h"
+#include "addressbook/window/GroupBox.h"
+#include "addressbook/window/RecordFileChanges.h"
 #include "addressbook/window/RecordLists.h"
 #include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/RecordOpening.h"
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/WindowSurfaces.h"
 #include "platform/widgets/Twips.h"
@@ -66,13 +67,15 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
 
 RecordSorter::RecordSorter(window::SmallPanels& panels, window::RecordLists& lists,
                            window::RecordOnScreen& recordOnScreen, window::WindowSurfaces& surfaces,
-                           window::RecordList& list, window::RecordEditing& editing)
+                           window::GroupBox& groups, window::RecordFileChanges& changes,
+                           window::RecordOpening& opening)
     : panels_(panels),
       lists_(lists),
       recordOnScreen_(recordOnScreen),
       surfaces_(surfaces),
-      list_(list),
-      editing_(editing) {
+      groups_(groups),
+      changes_(changes),
+      opening_(opening) {
     buildPanel();
     connect(&panels_.sortFieldBox(), &QComboBox::currentIndexChanged, this,
             &RecordSorter::updateOptions);
@@ -135,7 +138,7 @@ void RecordSorter::updateOptions() {
 }
 
 void RecordSorter::OpenSortPanel() {
-    list_.HideSmallPanels();
+    panels_.hideSmallPanels();
     updateOptions();
     QWidget* panel = panels_.PictureGSubMenu(kSortPanel);
     panel->show();
@@ -234,8 +237,7 @@ void RecordSorter::SortRecords() {
 
     // The editor is empty and belongs to no file, so that nothing typed into it overwrites a
     // record of the group.
-    editing_.setCurrentRecordPath(QString());
-    editing_.ClearRecord();
+    changes_.putAwayRecordOnScreen();
     for (QWidget* shape : ShapeNBar) shape->hide();
     sorted.setFocus();
     panels_.PictureGSubMenu(kSortPanel)->hide();
@@ -245,7 +247,7 @@ void RecordSorter::ResetSort() {
     lists_.sortedListBox().hide();
     SetColour(lists_.countLabel(), QPalette::WindowText, kPlainCountColour);
     LabelNarabi->hide();
-    list_.RefreshRecordCount();
+    changes_.refreshRecordList();
     panels_.PictureGSubMenu(kSortPanel)->hide();
 }
 
@@ -255,10 +257,9 @@ void RecordSorter::OpenSortedEntry(int index) {
     const QString entry = item->text();
     const QString path = lists_.recordListBox().filePath(entry);
     if (!QFileInfo(path).isFile()) return;
-    editing_.setCurrentRecordPath(path);
-    editing_.LoadRecord(path);
+    opening_.openRecordFile(path);
     if (window::BusyPointer::Shown(surfaces_.windowSurface())) return;
-    emit entryOpened(entry, list_.currentGroup());
+    emit entryOpened(entry, groups_.currentGroup());
 }
 
 bool RecordSorter::eventFilter(QObject* watched, QEvent* event) {

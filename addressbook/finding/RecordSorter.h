@@ -16,10 +16,11 @@ class QRadioButton;
 class QWidget;
 
 namespace addressbook::window {
-class RecordEditing;
-class RecordList;
+class GroupBox;
+class RecordFileChanges;
 class RecordLists;
 class RecordOnScreen;
+class RecordOpening;
 class SmallPanels;
 class WindowSurfaces;
 }  // namespace addressbook::window
@@ -33,7 +34,8 @@ class RecordSorter : public QObject, public window::RecordSorting {
   public:
     RecordSorter(window::SmallPanels& panels, window::RecordLists& lists,
                  window::RecordOnScreen& recordOnScreen, window::WindowSurfaces& surfaces,
-                 window::RecordList& list, window::RecordEditing& editing);
+                 window::GroupBox& groups, window::RecordFileChanges& changes,
+                 window::RecordOpening& opening);
 
     // Shows the sort panel with the focus on its field box.
     void OpenSortPanel();
@@ -75,8 +77,9 @@ class RecordSorter : public QObject, public window::RecordSorting {
     window::RecordLists& lists_;
     window::RecordOnScreen& recordOnScreen_;
     window::WindowSurfaces& surfaces_;
-    window::RecordList& list_;
-    window::RecordEditing& editing_;
+    window::GroupBox& groups_;
+    window::RecordFileChanges& changes_;
+    window::RecordOpening& opening_;
     platform::text::SortedListCollator collator_;
     RecordTextReader reader_;
 };

@@ -15,7 +15,7 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
                                        printing::PrintDevices printDevices)
     : window_(dialogs, shell, arguments, lockFilePath),
       sorter_(window_.smallPanels(), window_.lists(), window_.recordOnScreen(), window_.surfaces(),
-              window_.recordList(), window_.editing()),
+              window_.groupBox(), window_.recordFileChanges(), window_.recordOpening()),
       settingsHost_(window_.form(), window_.context(), window_.visibleList(), sorter_),
       settingsPage_(new printing::SettingsPage(window_.surfaces(), settingsHost_, dialogs, shell)),
       checkMarks_(window_.menus(), window_.lists(), window_.smallPanels(), dialogs,

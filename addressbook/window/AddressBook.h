@@ -34,6 +34,7 @@ class AddressBook {
     WindowSurfaces& surfaces() { return form_; }
     RecordIntake& intake() { return intake_; }
     RecordFileChanges& recordFileChanges() { return intake_; }
+    RecordOpening& recordOpening() { return intake_; }
     RecordPictureFrame& pictureFrame() { return form_; }
     TitleBoxes& titleBoxes() { return form_; }
     GroupBox& groupBox() { return form_; }

@@ -222,6 +222,10 @@ void Form1::setTitleText(int index, const QString& text) {
     titleBoxes_.at(index)->setEditText(text);
 }
 
+void Form1::hideSmallPanels() {
+    for (int panel = 1; panel <= kSmallPanelCount; ++panel) PictureGSubMenu(panel)->hide();
+}
+
 int Form1::groupCount() const { return ComboG->count(); }
 
 int Form1::currentGroup() const { return ComboG->currentIndex(); }

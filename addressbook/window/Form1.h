@@ -108,6 +108,7 @@ class Form1 : public QWidget,
     // panel adds its controls onto it.
     QWidget* PictureGSubMenu(int index) const override { return panels_.at(index); }
     static constexpr int kSmallPanelCount = design::panel::kCount;
+    void hideSmallPanels() override;
     QComboBox& sortFieldBox() const override { return *ComboNarabi; }
     QComboBox& conditionFieldBox() const override { return *ComboSearchCheck; }
 

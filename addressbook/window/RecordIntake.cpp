@@ -11,6 +11,11 @@ void WindowRecordIntake::detachFromFile() { editing_.setCurrentRecordPath(QStrin
 
 void WindowRecordIntake::suspendSaving() { editing_.setSaveSuspended(true); }
 
+void WindowRecordIntake::openRecordFile(const QString& path) {
+    editing_.setCurrentRecordPath(path);
+    editing_.LoadRecord(path);
+}
+
 void WindowRecordIntake::putAwayRecordOnScreen() {
     detachFromFile();
     editing_.ClearRecord();

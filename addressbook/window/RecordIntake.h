@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressbook/window/RecordFileChanges.h"
+#include "addressbook/window/RecordOpening.h"
 
 namespace addressbook::window {
 
@@ -19,14 +20,16 @@ class RecordIntake {
     virtual void suspendSaving() = 0;
 };
 
-// The intake and the record file changes on the window's record list and record editing.
-class WindowRecordIntake : public RecordIntake, public RecordFileChanges {
+// The intake, the record file changes and the opening of records on the window's record list
+// and record editing.
+class WindowRecordIntake : public RecordIntake, public RecordFileChanges, public RecordOpening {
   public:
     WindowRecordIntake(RecordList& list, RecordEditing& editing) : list_(list), editing_(editing) {}
     void refreshRecordList() override;
     void detachFromFile() override;
     void suspendSaving() override;
     void putAwayRecordOnScreen() override;
+    void openRecordFile(const QString& path) override;
 
   private:
     RecordList& list_;

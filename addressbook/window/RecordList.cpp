@@ -34,10 +34,7 @@ void RecordList::WriteRecordCount() {
     form_.LabelInfo->setText(CountLine(form_.FileG->count(), checked));
 }
 
-void RecordList::HideSmallPanels() {
-    for (int panel = 1; panel <= Form1::kSmallPanelCount; ++panel)
-        form_.PictureGSubMenu(panel)->hide();
-}
+void RecordList::HideSmallPanels() { form_.hideSmallPanels(); }
 
 QString RecordList::CountLine(int total, int checked) {
     return QStringLiteral("%1件(■%2件 □%3件)").arg(total).arg(checked).arg(total - checked);

@@ -13,6 +13,8 @@ class SmallPanels {
   public:
     virtual ~SmallPanels() = default;
     virtual QWidget* PictureGSubMenu(int index) const = 0;
+    // Hides the panels 1 to 6 (the count strip stays).
+    virtual void hideSmallPanels() = 0;
     // `ComboNarabi`, the field the sort orders by.
     virtual QComboBox& sortFieldBox() const = 0;
     // `ComboSearchCheck`, the field the condition check tests.

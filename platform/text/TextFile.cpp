@@ -226,6 +226,10 @@ bool RenameReplacing(const QString& from, const QString& to) {
     return files::NameTemporaryFile(from, to, Naming::Replace) == CreateOutcome::Created;
 }
 
+CreateOutcome RenameWithoutReplacing(const QString& from, const QString& to) {
+    return files::NameTemporaryFile(from, to, Naming::NoReplace);
+}
+
 bool SyncFile(const QString& path) {
     const QFileInfo target = FinalTarget(path);
     return files::SyncPlainFile(target.absoluteFilePath()) &&

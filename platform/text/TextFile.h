@@ -165,6 +165,11 @@ class BulkWrite {
 // that no moment has neither and a crash leaves one or the other under `to`.
 [[nodiscard]] bool RenameReplacing(const QString& from, const QString& to);
 
+// Gives the file at `from` the name `to` in one rename that never replaces: when something has
+// that name (in any letter case where the file system ignores it), even something made
+// meanwhile, nothing changes and the outcome is NameTaken.
+[[nodiscard]] CreateOutcome RenameWithoutReplacing(const QString& from, const QString& to);
+
 // Makes the write of the file at `path` lasting: the file and its folder are synced.
 bool SyncFile(const QString& path);
 

@@ -6,7 +6,8 @@
 # own code page, forms and collation there), OpenGL, Vulkan, D-Bus, SQL, XML, testlib or OpenSSL.
 # Prints the path of the archive it made: <work folder>/qt-mingw-6.4.2.tar.xz.
 # Usage: build-qt.sh [work folder]  (default ~/.cache/kumohane/qt-build); JOBS=N (default: all
-# cores). About 8 minutes on 8 cores, 30 on 2; 87 MB installed.
+# cores). About 40 minutes of processor time (8 minutes with JOBS=6 on a busy machine); 87 MB
+# installed, 1.6 GB of work folder.
 #
 # What is known about this build: -DFEATURE_opengl=OFF alone leaves dynamic OpenGL on and the
 # windows plugin then fails to compile, -DINPUT_opengl=no works; the +dfsg source lacks

@@ -33,9 +33,11 @@ for candidate in "${KUMOHANE_WINDOWS_QT_ARCHIVE:-}" "$root/../shared/windows-qt/
 done
 
 mkdir -p "$cache"
+work=""
 if [ -z "$archive" ]; then
   echo "qt.sh: no prebuilt Qt for Windows found; building it from Debian's source" >&2
-  archive="$("$here/build-qt.sh" "$cache/qt-build")"
+  work="$cache/qt-build"
+  archive="$("$here/build-qt.sh" "$work")"
 fi
 
 # Unpacked beside the final folder and renamed, so that an interrupted run leaves no folder that
@@ -47,4 +49,6 @@ tar -C "$qt.partial" -xJf "$archive"
 touch "$qt.partial/.complete"
 rm -rf "$qt"
 mv "$qt.partial" "$qt"
+# The build's work folder (source, build tree, archive: 1.6 GB) is not needed once Qt is unpacked.
+[ -z "$work" ] || rm -rf "$work"
 echo "$qt/qt-mingw"

@@ -11,6 +11,7 @@
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/PictureButton.h"
 #include "store/Record.h"
+#include "tests/addressbook/finding/FindingOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
 using addressbook::StartUpResult;
@@ -24,6 +25,39 @@ namespace {
 constexpr int kData1Position = 5;
 constexpr int kPhonePosition = 3;
 
+// The sorter on the window's ports, shown so that the sorted list and its label show.
+class SortOnPorts : public testsupport::FindingOnPorts {
+  protected:
+    SortOnPorts() { window.windowSurface().show(); }
+
+    // Stores records of group 0 named by file, with data 1 and phone 1 set to `value`.
+    void store(const QList<std::pair<QString, QString>>& records) {
+        for (const auto& [fileName, value] : records) {
+            Record record = SampleRecord(fileName.mid(3));
+            record.fields[Record::Data1] = value;
+            record.fields[Record::Phone1] = value;
+            ASSERT_TRUE(window.writeRecord(0, fileName, record));
+        }
+        window.showGroup(0);
+    }
+    // Chooses the field and the kind in the panel and presses "実行".
+    void sortBy(int position, int kind) {
+        sorter.OpenSortPanel();
+        window.sortFieldBox().setCurrentIndex(position);
+        if (sorter.OptionNarabi[kind]->isEnabled()) sorter.OptionNarabi[kind]->setChecked(true);
+        sorter.CommandNarabi[0]->click();
+    }
+    QStringList sortedListEntries() const {
+        const QListWidget& list = window.sortedListBox();
+        QStringList entries;
+        for (int row = 0; row < list.count(); ++row) entries.append(list.item(row)->text());
+        return entries;
+    }
+
+    RecordSorter sorter{window, window, window, window, window, window, window};
+};
+
+// The sorter on the running address book.
 class SortingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -64,16 +98,16 @@ struct OrderCase {
     const char* label;
 };
 
-class SortOrder : public SortingTest, public ::testing::WithParamInterface<OrderCase> {};
+class SortOrder : public SortOnPorts, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SortOrder, ListsTheGroupByTheKeyThenByFileName) {
     const OrderCase& c = GetParam();
-    store(0, c.records);
+    store(c.records);
     sortBy(c.position, c.kind);
-    EXPECT_EQ(book.sortedListEntries(), c.order);
-    EXPECT_EQ(sorter->LabelNarabi->text(), QString::fromUtf8(c.label));
-    EXPECT_TRUE(sorter->LabelNarabi->isVisible());
-    EXPECT_TRUE(book.form().ListNarabi->isVisible());
+    EXPECT_EQ(sortedListEntries(), c.order);
+    EXPECT_EQ(sorter.LabelNarabi->text(), QString::fromUtf8(c.label));
+    EXPECT_TRUE(sorter.LabelNarabi->isVisible());
+    EXPECT_TRUE(window.sortedListBox().isVisible());
 }
 
 const QList<std::pair<QString, QString>> kNumbers = {

@@ -22,6 +22,7 @@
 #include "addressbook/window/RecordIntake.h"
 #include "addressbook/window/RecordLists.h"
 #include "addressbook/window/RecordOnScreen.h"
+#include "addressbook/window/RecordOpening.h"
 #include "addressbook/window/SearchRow.h"
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/TitleBoxes.h"
@@ -51,7 +52,8 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
                    public addressbook::window::WindowFront,
                    public addressbook::window::WindowSurfaces,
                    public addressbook::window::RecordIntake,
-                   public addressbook::window::RecordFileChanges {
+                   public addressbook::window::RecordFileChanges,
+                   public addressbook::window::RecordOpening {
   public:
     FakeWindow() {
         sorted_->hide();
@@ -60,6 +62,10 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
         for (QAction*& item : menuItems_) item = new QAction(&host_);
         sortField_->addItems(store::SortFieldEntries(store::DefaultDataFieldNames()));
         conditionField_->addItems(store::ConditionFieldEntries(store::DefaultDataFieldNames()));
+        const QStringList dataNames = store::DefaultDataFieldNames();
+        for (int index = 0; index < dataNames.size(); ++index)
+            dataLabels_[addressbook::window::design::label::kFirstData + index] =
+                new QLabel(dataNames[index], &sheet_);
     }
 
     using FieldCursor = addressbook::window::FieldCursor;
@@ -81,8 +87,11 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
                        .arg(cursor == FieldCursor::AtEnd ? QStringLiteral(" at end") : QString()));
     }
 
-    // The fake record sheet has no field labels.
-    QLabel* Label1(int) const override { return nullptr; }
+    // The fake record sheet has the labels of the data fields only.
+    QLabel* Label1(int index) const override {
+        const auto label = dataLabels_.find(index);
+        return label == dataLabels_.end() ? nullptr : label->second;
+    }
 
     QComboBox* ComboKEISYOU(int index) const override { return titleBoxes_.at(index); }
 
@@ -121,6 +130,9 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     QLabel& countLabel() const override { return *countLabel_; }
 
     QWidget* PictureGSubMenu(int index) const override { return panels_.at(index); }
+    void hideSmallPanels() override {
+        for (std::size_t panel = 1; panel < panels_.size(); ++panel) panels_[panel]->hide();
+    }
     QComboBox& sortFieldBox() const override { return *sortField_; }
     QComboBox& conditionFieldBox() const override { return *conditionField_; }
 
@@ -186,6 +198,7 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     void detachFromFile() override { log.append(QStringLiteral("detach")); }
     void suspendSaving() override { log.append(QStringLiteral("suspend saving")); }
     void putAwayRecordOnScreen() override { log.append(QStringLiteral("put away")); }
+    void openRecordFile(const QString& path) override { log.append("open " + path); }
 
   private:
     QWidget host_;
@@ -199,6 +212,7 @@ class FakeWindow : public addressbook::window::RecordOnScreen,
     QComboBox* sortField_ = new QComboBox(&host_);
     QComboBox* conditionField_ = new QComboBox(&host_);
     std::array<QComboBox*, 2> titleBoxes_{};
+    std::map<int, QLabel*> dataLabels_;
     // mCheck(0 to 3), mGroA(0 to 2), mGro(0 to 3).
     std::array<QAction*, 11> menuItems_{};
     std::map<int, QLabel*> titleBars_;
