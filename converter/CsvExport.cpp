@@ -94,14 +94,13 @@ std::optional<QByteArray> CsvExport::fileBytes(ExportFormat format) {
     QByteArray cards;
     const QStringList entries = groups_.entries();
     const qsizetype count = entries.size();
-    const platform::text::WritePolicy policy =
-        platform::text::WritePolicy::InsideFolder(groups_.dataRoot());
+    ExportRecordReader records(groups_.groupFolder(),
+                               platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     for (qsizetype i = 0; i < count; ++i) {
         progress_.set(double(i) / double(count));
         const QString& entry = entries[i];
         if (choice_ == 1 && entry.startsWith(store::kUncheckedMark)) continue;
-        std::optional<store::Record> record =
-            ReadRecordForExport(platform::system::JoinPath(groups_.groupFolder(), entry), policy);
+        std::optional<store::Record> record = records.read(entry);
         if (!record) return std::nullopt;
         if (vCard) {
             const QImage picture = platform::pictures::ReadStoredPicture(groups_.picturePath(entry))

@@ -1,5 +1,8 @@
 #include "converter/ExportRecordReader.h"
 
+#include <utility>
+
+#include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextLines.h"
 #include "store/RecordFile.h"
@@ -65,18 +68,21 @@ bool RewriteRecordFile(const QString& path, const QStringList& oldLines,
     return platform::text::WriteCp932Lines(path, lines, policy).written;
 }
 
-std::optional<Record> ReadRecordForExport(const QString& path,
-                                          const platform::text::WritePolicy& policy) {
-    std::optional<QString> text = platform::text::ReadCp932Text(path);
-    if (!text) return std::nullopt;
+ExportRecordReader::ExportRecordReader(const QString& folder, platform::text::WritePolicy policy)
+    : folderPath_(folder), folder_(folder), policy_(std::move(policy)) {}
+
+std::optional<Record> ExportRecordReader::read(const QString& entry) {
+    if (!folder_.read(entry, bytes_)) return std::nullopt;
     Record record;
-    if (ParseExportText(*text, record)) return record;
+    const QStringView text = text_.decode(bytes_);
+    if (ParseExportText(text, record)) return record;
     // A file of the old layout is upgraded, and read again.
-    if (!RewriteRecordFile(path, platform::text::SplitLines(*text), policy)) return std::nullopt;
-    text = platform::text::ReadCp932Text(path);
-    if (!text) return std::nullopt;
+    const QString path = platform::system::JoinPath(folderPath_, entry);
+    if (!RewriteRecordFile(path, platform::text::SplitLines(text.toString()), policy_))
+        return std::nullopt;
+    if (!folder_.read(entry, bytes_)) return std::nullopt;
     record = Record();
-    ParseExportText(*text, record);
+    ParseExportText(text_.decode(bytes_), record);
     return record;
 }
 

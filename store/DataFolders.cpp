@@ -144,10 +144,9 @@ int RemoveInterruptedWrites(const QString& dataRoot, const QString& workFolder,
             platform::system::ListFolderFiles(folders[folder], false, stop);
         if (stop.stop_requested()) return folder;
         platform::text::RemoveStaleTemporaryFiles(folders[folder], files.hidden);
-        // The group folders follow "Add_Data": a record a crash left under both marks is one
-        // file again.
-        if (folder >= 1 && folder <= groupCount)
-            KeepNewerOfEveryTwins(folders[folder], files, stop);
+        // The group folders follow "Add_Data": a name under both marks, a crash's record or two
+        // records, becomes names under one mark each.
+        if (folder >= 1 && folder <= groupCount) SeparateEveryTwins(folders[folder], files, stop);
         if (stop.stop_requested()) return folder;
     }
     return 0;
@@ -329,8 +328,8 @@ QStringList ListRecordFilesAtStart(const QString& folder, std::stop_token stop) 
     FolderFiles files = platform::system::ListFolderFiles(folder, false, stop);
     if (stop.stop_requested()) return {};
     platform::text::RemoveStaleTemporaryFiles(folder, files.hidden);
-    // A record left under both marks is rare: only then is the folder read again.
-    if (KeepNewerOfEveryTwins(folder, files, stop))
+    // A name under both marks is rare: only then is the folder read again.
+    if (SeparateEveryTwins(folder, files, stop))
         files = platform::system::ListFolderFiles(folder, false, stop);
     return SortedNames(files, stop);
 }

@@ -44,8 +44,10 @@ QString CreateGroupFolders(const QString& dataRoot, int groupCount = GroupCount(
 // Removes the hidden temporary files that writes interrupted by a crash or a power loss left in
 // the folders the programs and their companions write files in: "Add_Data", its group folders,
 // the companions' folders, the picture folder and the work folder (when given). Only files too
-// old to belong to a write that still runs are removed. A record of a group folder that has a
-// file under each check mark keeps the newer one (KeepNewerOfEveryTwins). The walk begins at
+// old to belong to a write that still runs are removed. A name of a group folder that has a file
+// under each check mark is resolved without losing a record (SeparateEveryTwins): the newer file
+// keeps the name, the older one moves to the next free number of its name unless it holds the
+// same bytes, for the pair may be two records of an earlier release. The walk begins at
 // folder `from` (as returned by an earlier walk that was stopped) and goes round once. Ends
 // early when `stop` is requested and returns the folder to begin with the next time; 0 when it
 // went round.
@@ -81,8 +83,8 @@ bool RecordFileNameLess(const QString& a, const QString& b);
 QStringList ListRecordFiles(const QString& folder, std::stop_token stop = {});
 
 // ListRecordFiles of the group a program shows at its start, whose reading of the folder also
-// does what RemoveInterruptedWrites does there (the stale temporary files removed, the newer file
-// of every record under both marks kept), so that the start reads that folder once.
+// does what RemoveInterruptedWrites does there (the stale temporary files removed, every name
+// under both marks resolved by SeparateEveryTwins), so that the start reads that folder once.
 QStringList ListRecordFilesAtStart(const QString& folder, std::stop_token stop = {});
 
 struct RecordFolder {

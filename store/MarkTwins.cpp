@@ -8,6 +8,7 @@
 #include "platform/system/FolderFiles.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
+#include "platform/trace/Trace.h"
 #include "store/RecordName.h"
 
 namespace store {
@@ -38,17 +39,66 @@ QStringList WithoutOlderTwins(const QString& folder, const QStringList& entries)
     return kept;
 }
 
-bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString& second,
-                      TwinKept kept) {
+bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString& second) {
     const QString firstPath = JoinPath(folder, first);
     const QString secondPath = JoinPath(folder, second);
     if (NewerOfTwins(folder, first, second) == second) return QFile::remove(firstPath);
-    if (kept == TwinKept::OwnName) return QFile::remove(secondPath);
     return platform::text::RenameReplacing(firstPath, secondPath);
 }
 
-bool KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
-                           std::stop_token stop) {
+namespace {
+
+namespace trace = platform::trace;
+
+// Whether the two files hold the same bytes, read in blocks: a file of any size is compared
+// without holding it.
+bool SameBytes(const QString& firstPath, const QString& secondPath) {
+    QFile first(firstPath);
+    QFile second(secondPath);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 64 * 1024;
+    while (!first.atEnd()) {
+        const QByteArray block = first.read(kBlock);
+        if (block.isEmpty() || block != second.read(kBlock)) return false;
+    }
+    return second.atEnd();
+}
+
+// True when a file was renamed or removed.
+bool SeparateTwins(const QString& folder, const QString& first, const QString& second) {
+    const QString newer = NewerOfTwins(folder, first, second);
+    const QString older = newer == first ? second : first;
+    const QString olderPath = JoinPath(folder, older);
+    if (SameBytes(JoinPath(folder, newer), olderPath)) {
+        const bool removed = QFile::remove(olderPath);
+        if (removed)
+            qCInfo(trace::files, "removed %ls, the same bytes as %ls", qUtf16Printable(olderPath),
+                   qUtf16Printable(newer));
+        else
+            qCInfo(trace::files, "cannot remove %ls", qUtf16Printable(olderPath));
+        return removed;
+    }
+    const NumberedName numbered = SplitRecordFileName(older);
+    const CreatedRecordFile moved =
+        TakeNumberedRecordName(folder, IsCheckedFileName(older), numbered.name1,
+                               numbered.number + 1, [&olderPath](const QString& path) {
+                                   return platform::text::RenameWithoutReplacing(olderPath, path);
+                               });
+    if (moved.written)
+        qCInfo(trace::files, "renamed %ls to %ls: %ls, under the other mark, is newer",
+               qUtf16Printable(olderPath), qUtf16Printable(moved.name), qUtf16Printable(newer));
+    else
+        qCInfo(trace::files, "cannot rename %ls to %ls", qUtf16Printable(olderPath),
+               qUtf16Printable(moved.name));
+    return moved.written;
+}
+
+}  // namespace
+
+bool SeparateEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+                        std::stop_token stop) {
     QSet<QStringView> unchecked;
     for (const auto& file : files.files)
         if (files.name(file).startsWith(kUncheckedMark)) unchecked.insert(files.name(file));
@@ -58,8 +108,7 @@ bool KeepNewerOfEveryTwins(const QString& folder, const platform::system::Folder
         const QString name = files.name(file).toString();
         if (!name.startsWith(kCheckedMark)) continue;
         const QString twin = OtherMarkName(name);
-        if (unchecked.contains(twin))
-            changed = KeepNewerOfTwins(folder, name, twin, TwinKept::OwnName) || changed;
+        if (unchecked.contains(twin)) changed = SeparateTwins(folder, name, twin) || changed;
     }
     return changed;
 }

@@ -22,27 +22,25 @@ QString NewerOfTwins(const QString& folder, const QString& first, const QString&
 // mark among them: the files a walk that copies records takes.
 QStringList WithoutOlderTwins(const QString& folder, const QStringList& entries);
 
-// Which name the newer file of a record's twin files keeps.
-enum class TwinKept {
-    // The newer file stays as it is.
-    OwnName,
-    // The newer text ends under the second name (the mark a mark change gives).
-    SecondName,
-};
-
 // A record with a file under each mark ("■  name" and "□  name" in one folder) is left by a
 // crash between two steps of a copy or a mark change, or by two programs that change the record
-// at once. The newer of the two files is the record and the older one goes, in one rename or one
-// removal, so that no step leaves the record without a file. `first` and `second` are the two
-// file names in `folder`. False when the file system refused; both files stay then.
-bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString& second,
-                      TwinKept kept);
+// at once. A mark change that meets one keeps the newer text under `second`, the name the mark
+// change gives, in one rename or one removal, so that no step leaves the record without a file.
+// `first` and `second` are the two file names in `folder`. False when the file system refused;
+// both files stay then.
+bool KeepNewerOfTwins(const QString& folder, const QString& first, const QString& second);
 
-// Keeps the newer file of every record of `folder` that has a file under each mark, each under
-// its own name: a pair that a crash left is resolved at the next start. `files` is the caller's
-// reading of the folder. Ends early, between two pairs, when `stop` is requested. True when a
-// file went, so that the reading no longer holds the folder's files.
-bool KeepNewerOfEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
-                           std::stop_token stop = {});
+// Resolves every pair of files under the two marks of one name in `folder` at the start, where
+// nobody is asked: the pair can be a crash's, but just as well two different records, since
+// earlier releases (and the data users bring along from elsewhere) numbered new records looking
+// only at the checked names. So nothing is removed that differs: the newer file keeps its name,
+// the older one, under its own mark, takes the next number of its name that no file has under
+// either mark (in one rename that never replaces), as the registration numbers. Of two files
+// with the same bytes the older one is removed. Every step goes to the files trace. `files` is
+// the caller's reading of the folder. Ends early, between two pairs, when `stop` is requested.
+// True when a file was renamed or removed, so that the reading no longer holds the folder's
+// files.
+bool SeparateEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
+                        std::stop_token stop = {});
 
 }  // namespace store

@@ -1,6 +1,5 @@
 #include "store/RecordName.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
 
@@ -36,7 +35,10 @@ namespace {
 
 constexpr int kNumberWidth = 4;
 
-qsizetype FileNameBytes(QStringView text) { return QFile::encodeName(text.toString()).size(); }
+// Measured in UTF-8 on every system: Linux's file systems take 255 bytes of it, and Windows
+// takes 255 UTF-16 code units, never more than the bytes; a data folder carried from one
+// system to the other keeps its names.
+qsizetype FileNameBytes(QStringView text) { return text.toUtf8().size(); }
 
 // The cleaned name cut at the end of a character so that it takes at most `budget` bytes.
 QString FittedName(const QString& cleaned, qsizetype budget) {
@@ -94,25 +96,45 @@ bool MatchesRecordName(QStringView fileName, QStringView cleanedName) {
     return fileName.size() >= 3 && fileName.mid(3).startsWith(MatchedNamePart(cleanedName));
 }
 
+NumberedName SplitRecordFileName(QStringView fileName) {
+    const QString name = RecordNameOfFile(fileName);
+    const int number = RecordNameNumber(fileName);
+    if (number > 0 && name.size() > kNumberWidth) {
+        const QString name1 = name.chopped(kNumberWidth);
+        if (RecordFileName(IsCheckedFileName(fileName), name1, number) == fileName)
+            return {name1, number};
+    }
+    return {name, 0};
+}
+
+CreatedRecordFile TakeNumberedRecordName(
+    const QString& folder, bool checked, QStringView name1, int number,
+    const std::function<platform::text::CreateOutcome(const QString& path)>& take) {
+    for (;; ++number) {
+        CreatedRecordFile created{RecordFileName(checked, name1, number)};
+        // Names in use are passed over without writing anything, under either mark: a file
+        // under each mark counts as one record (MarkTwins.h), so a new file there would be
+        // taken for one.
+        if (QFileInfo::exists(platform::system::JoinPath(folder, created.name)) ||
+            QFileInfo::exists(
+                platform::system::JoinPath(folder, RecordFileName(!checked, name1, number))))
+            continue;
+        const platform::text::CreateOutcome outcome =
+            take(platform::system::JoinPath(folder, created.name));
+        if (outcome == platform::text::CreateOutcome::NameTaken) continue;
+        created.written = outcome == platform::text::CreateOutcome::Created;
+        return created;
+    }
+}
+
 CreatedRecordFile CreateNumberedRecordFile(const QString& folder, QStringView name1, int number,
                                            const QStringList& lines,
                                            platform::text::Durability durability) {
     const QByteArray bytes =
         platform::text::EncodeCp932(platform::text::JoinLinesCrLf(lines)).bytes;
-    for (;; ++number) {
-        CreatedRecordFile created{RecordFileName(true, name1, number)};
-        const QString path = platform::system::JoinPath(folder, created.name);
-        // Names in use are passed over without writing anything, under either mark: a file
-        // under each mark is one record, whose older file goes (KeepNewerOfTwins).
-        if (QFileInfo::exists(path) || QFileInfo::exists(platform::system::JoinPath(
-                                           folder, RecordFileName(false, name1, number))))
-            continue;
-        const platform::text::CreateOutcome outcome =
-            platform::text::CreateFileAtomically(path, bytes, durability);
-        if (outcome == platform::text::CreateOutcome::NameTaken) continue;
-        created.written = outcome == platform::text::CreateOutcome::Created;
-        return created;
-    }
+    return TakeNumberedRecordName(folder, true, name1, number, [&](const QString& path) {
+        return platform::text::CreateFileAtomically(path, bytes, durability);
+    });
 }
 
 CreatedRecordFile StageNumberedRecordFile(platform::text::BulkWrite& bulk, const QString& folder,

@@ -39,6 +39,16 @@ QString RecordNameOfFile(QStringView fileName);
 // spaces ignored; 0 when they hold no number.
 int RecordNameNumber(QStringView fileName);
 
+// The name 1 and number that RecordFileName made the record file name `fileName` of, so that a
+// number given after it goes on with its numbering ("山田   1": "山田" and 1). A name that
+// RecordFileName does not make of a shorter name and a number is the name 1 itself, without a
+// number.
+struct NumberedName {
+    QString name1;
+    int number = 0;
+};
+NumberedName SplitRecordFileName(QStringView fileName);
+
 // True when the record file `fileName` is registered under the cleaned name 1 `cleanedName`:
 // its name part begins with that name (so "山田" matches "山田", "山田   1" and "山田太郎").
 // A name too long for a file name matches by the part of it that a numbered file name keeps.
@@ -53,6 +63,15 @@ struct [[nodiscard]] CreatedRecordFile {
     QString name;
     bool written = false;
 };
+
+// The numbering of record files: a record file for name 1 in `folder` is made under the name
+// with `number` (none when 0) and the mark `checked` or, when a file has that name under either
+// mark, under the next number that no file has under either mark. `take` makes the file under a
+// path; when it answers NameTaken (something has the name, also something another program made
+// at that moment) the record moves on to the next number.
+CreatedRecordFile TakeNumberedRecordName(
+    const QString& folder, bool checked, QStringView name1, int number,
+    const std::function<platform::text::CreateOutcome(const QString& path)>& take);
 
 // Creates a new checked record file with `lines` (as code page 932 with CR LF) for name 1 in
 // `folder`: under the name with `number` (none when 0) or, when a file has that name under

@@ -144,8 +144,7 @@ MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
     // Only a file under the other mark is the same record (another program changed it
     // meanwhile); a name with neither mark is another file and stays.
     if (store::OtherMarkName(entry) != newName) return MarkChange::Skipped;
-    return store::KeepNewerOfTwins(lists_.recordListBox().path(), entry, newName,
-                                   store::TwinKept::SecondName)
+    return store::KeepNewerOfTwins(lists_.recordListBox().path(), entry, newName)
                ? MarkChange::KeptNewer
                : MarkChange::Refused;
 }

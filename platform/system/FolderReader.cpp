@@ -12,7 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/text/PlainFileRead.h"
+#include "platform/trace/Trace.h"
 #endif
 
 namespace platform::system {
@@ -51,7 +55,13 @@ bool FolderReader::read(const QString& name, QByteArray& bytes) const {
     // are refused after the fstat below.
     const int file = ::openat(descriptor_, QFile::encodeName(name).constData(),
                               O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (file < 0) return false;
+    if (file < 0) {
+        // A missing file is an answer the readers expect; anything else is traced.
+        if (errno != ENOENT)
+            qCInfo(trace::files, "cannot open %ls for reading: %s", qUtf16Printable(name),
+                   std::strerror(errno));
+        return false;
+    }
     struct stat status {};
     bool read = false;
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -62,7 +72,11 @@ bool FolderReader::read(const QString& name, QByteArray& bytes) const {
         read = platform::text::ReadOpenFileToEnd(file, bytes);
     }
     ::close(file);
-    if (!read) bytes.truncate(0);
+    if (!read) {
+        qCInfo(trace::files, "not reading %ls: not a plain file, too large or unreadable",
+               qUtf16Printable(name));
+        bytes.truncate(0);
+    }
     return read;
 }
 

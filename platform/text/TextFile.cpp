@@ -68,7 +68,11 @@ std::optional<QString> ReadCp932Text(const QString& path) {
 
 std::optional<QStringView> Cp932FileReader::read(const QString& path) {
     if (!ReadFileWithSystemCalls(path, bytes_)) return std::nullopt;
-    decoder_.decode(WithoutByteOrderMark(bytes_), text_);
+    return decode(bytes_);
+}
+
+QStringView Cp932FileReader::decode(QByteArrayView bytes) {
+    decoder_.decode(WithoutByteOrderMark(bytes), text_);
     return QStringView(text_);
 }
 
@@ -220,6 +224,10 @@ bool IsTemporaryName(const QString& name) {
 
 bool RenameReplacing(const QString& from, const QString& to) {
     return files::NameTemporaryFile(from, to, Naming::Replace) == CreateOutcome::Created;
+}
+
+CreateOutcome RenameWithoutReplacing(const QString& from, const QString& to) {
+    return files::NameTemporaryFile(from, to, Naming::NoReplace);
 }
 
 bool SyncFile(const QString& path) {

@@ -32,6 +32,9 @@ class Cp932FileReader {
   public:
     // The text of the file, valid until the next read; nothing when the file cannot be opened.
     std::optional<QStringView> read(const QString& path);
+    // The text of a file's bytes read by the caller (relative to its folder, say), decoded as
+    // read() decodes them; valid until the next call.
+    QStringView decode(QByteArrayView bytes);
 
   private:
     Cp932Decoder decoder_;
@@ -161,6 +164,11 @@ class BulkWrite {
 // Gives the file at `from` the name `to` in one rename that replaces a file of that name, so
 // that no moment has neither and a crash leaves one or the other under `to`.
 [[nodiscard]] bool RenameReplacing(const QString& from, const QString& to);
+
+// Gives the file at `from` the name `to` in one rename that never replaces: when something has
+// that name (in any letter case where the file system ignores it), even something made
+// meanwhile, nothing changes and the outcome is NameTaken.
+[[nodiscard]] CreateOutcome RenameWithoutReplacing(const QString& from, const QString& to);
 
 // Makes the write of the file at `path` lasting: the file and its folder are synced.
 bool SyncFile(const QString& path);

@@ -78,14 +78,23 @@ TEST_F(ConverterTest, OldTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     for (const QString& file : leftovers) EXPECT_FALSE(QFileInfo::exists(temp.file(file)));
 }
 
-// The converter's start resolves a record left under both marks as the address book's does.
-TEST_F(ConverterTest, ARecordACrashLeftUnderBothMarksKeepsItsNewerFileAtStart) {
-    temp.write(QStringLiteral("drive/Add_Data/Gro2/■  青木"), "old");
-    temp.write(QStringLiteral("drive/Add_Data/Gro2/□  青木"), "new");
-    temp.makeOld(QStringLiteral("drive/Add_Data/Gro2/■  青木"), 1);
+// The converter's start resolves a name under both marks as the address book's does: the newer
+// file keeps it, the older one takes the next free number; of two equal files one is left.
+TEST_F(ConverterTest, ANameUnderBothMarksKeepsBothTextsAtStart) {
+    const QString group = QStringLiteral("drive/Add_Data/Gro2/");
+    temp.write(group + QStringLiteral("■  青木"), "old");
+    temp.write(group + QStringLiteral("□  青木"), "new");
+    temp.write(group + QStringLiteral("□  青木   1"), "another");
+    temp.write(group + QStringLiteral("■  佐藤"), "same");
+    temp.write(group + QStringLiteral("□  佐藤"), "same");
+    for (const char* older : {"■  青木", "■  佐藤"})
+        temp.makeOld(group + QString::fromUtf8(older), 1);
     start();
-    EXPECT_EQ(QDir(dataRoot() + QStringLiteral("Add_Data/Gro2")).entryList(QDir::Files),
-              QStringList{QStringLiteral("□  青木")});
+    EXPECT_EQ(QDir(temp.file(group)).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("■  青木   2"), QStringLiteral("□  佐藤"),
+                           QStringLiteral("□  青木"), QStringLiteral("□  青木   1")}));
+    EXPECT_EQ(temp.read(group + QStringLiteral("■  青木   2")), QByteArray("old"));
+    EXPECT_EQ(temp.read(group + QStringLiteral("□  青木")), QByteArray("new"));
 }
 
 TEST_F(ConverterTest, AnExistingOldNamesFileIsKept) {

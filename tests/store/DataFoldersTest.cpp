@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -137,18 +138,22 @@ TEST(DataFolders, InterruptedWritesGoAwayFromEveryWrittenFolderAfterAStoppedWalk
     EXPECT_EQ(temp.read(QStringLiteral("work/.interrupted-writes")), QByteArray("0\r\n"));
 }
 
-// A record a crash left under both marks (a copy or a mark change stopped between its two steps)
-// keeps its newer file, under its own name; of two equally old files the checked one. Only the
-// group folders hold records.
-TEST(DataFolders, ARecordUnderBothMarksKeepsItsNewerFile) {
+// A name under both marks at the start is a crash's record or two records that earlier releases
+// numbered looking only at the checked names: no text is lost. The newer file keeps the name (of
+// two equally old files the checked one), the older one takes the next number free under both
+// marks; of two files with the same bytes one is left. Only the group folders hold records.
+TEST(DataFolders, ANameUnderBothMarksKeepsEveryTextAtStart) {
     TempFolder temp;
     const QString root = temp.path() + u'/';
     ASSERT_EQ(CreateDataFolders(root), QString());
-    const QStringList files{"Gro0/■  A",          "Gro0/□  A",         "Gro59/■  B", "Gro59/□  B",
-                            "Gro3/■  C",          "Gro3/□  C",         "Gro3/x  E",  "Gro3/■  E",
-                            "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"};
+    const QStringList files{"Gro0/■  A",         "Gro0/□  A",          "Gro59/■  山田   1",
+                            "Gro59/□  山田   1", "Gro59/■  山田   2",  "Gro59/□  山田   3",
+                            "Gro3/■  C",         "Gro3/□  C",          "Gro3/x  E",
+                            "Gro3/■  E",         "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"};
     for (const QString& file : files) temp.write(QStringLiteral("Add_Data/") + file, file.toUtf8());
-    for (const char* older : {"Gro0/■  A", "Gro59/□  B", "ヌーラ_納品元/■  D"})
+    temp.write(QStringLiteral("Add_Data/Gro4/■  F"), "same");
+    temp.write(QStringLiteral("Add_Data/Gro4/□  F"), "same");
+    for (const char* older : {"Gro0/■  A", "Gro59/□  山田   1", "Gro4/■  F", "ヌーラ_納品元/■  D"})
         temp.makeOld(QStringLiteral("Add_Data/") + QString::fromUtf8(older), 2);
     const QDateTime sameTime = QDateTime::currentDateTime().addSecs(-60);
     for (const char* equal : {"Gro3/■  C", "Gro3/□  C"}) {
@@ -159,16 +164,31 @@ TEST(DataFolders, ARecordUnderBothMarksKeepsItsNewerFile) {
 
     RemoveInterruptedWrites(root, QString());
 
-    QStringList left;
-    for (const QString& file : files)
-        if (QFileInfo::exists(temp.file(QStringLiteral("Add_Data/") + file))) left.append(file);
-    EXPECT_EQ(left, (QStringList{"Gro0/□  A", "Gro59/■  B", "Gro3/■  C", "Gro3/x  E", "Gro3/■  E",
-                                 "ヌーラ_納品元/■  D", "ヌーラ_納品元/□  D"}));
+    const auto contents = [&](const char* folder) {
+        QMap<QString, QByteArray> found;
+        const QDir dir(temp.file(QStringLiteral("Add_Data/") + QString::fromUtf8(folder)));
+        for (const QString& name : dir.entryList(QDir::Files))
+            found.insert(name, temp.read(dir.filePath(name)));
+        return found;
+    };
+    using Files = QMap<QString, QByteArray>;
+    EXPECT_EQ(contents("Gro0"), (Files{{"□  A", "Gro0/□  A"}, {"■  A   1", "Gro0/■  A"}}));
+    // Numbers taken under the other mark (2) and under the older file's own (3) are passed over.
+    EXPECT_EQ(contents("Gro59"), (Files{{"■  山田   1", "Gro59/■  山田   1"},
+                                        {"■  山田   2", "Gro59/■  山田   2"},
+                                        {"□  山田   3", "Gro59/□  山田   3"},
+                                        {"□  山田   4", "Gro59/□  山田   1"}}));
+    EXPECT_EQ(contents("Gro3"), (Files{{"■  C", "Gro3/■  C"},
+                                       {"□  C   1", "Gro3/□  C"},
+                                       {"x  E", "Gro3/x  E"},
+                                       {"■  E", "Gro3/■  E"}}));
+    EXPECT_EQ(contents("Gro4"), (Files{{"□  F", "same"}}));
+    EXPECT_EQ(contents("ヌーラ_納品元").size(), 2);
 }
 
 // The group a program shows at its start is read once: its listing removes the stale temporary
-// files and keeps the newer file of a record under both marks (and lists only that one), and the
-// walk of the other folders passes over it.
+// files and resolves a name under both marks (and lists the files as they are then: of equal
+// twins one, of different ones both), and the walk of the other folders passes over it.
 TEST(DataFolders, TheStartsListingDoesTheUpkeepOfItsFolderAndTheWalkPassesOverIt) {
     TempFolder temp;
     const QString root = temp.path() + u'/';
@@ -177,6 +197,7 @@ TEST(DataFolders, TheStartsListingDoesTheUpkeepOfItsFolderAndTheWalkPassesOverIt
                             "Gro0/.young0000000", "Gro1/.k3j9x0a1b2c3b", "Gro1/■  B",
                             "Gro1/□  B"};
     for (const QString& file : files) temp.write(QStringLiteral("Add_Data/") + file, "x");
+    temp.write(QStringLiteral("Add_Data/Gro0/■  A"), "older A");
     for (const char* old : {"Gro0/■  A", "Gro0/.k3j9x0a1b2c3a", "Gro1/.k3j9x0a1b2c3b", "Gro1/■  B"})
         temp.makeOld(QStringLiteral("Add_Data/") + QString::fromUtf8(old), 2);
     const QString listed = GroupFolderPath(root, 0);
@@ -191,8 +212,10 @@ TEST(DataFolders, TheStartsListingDoesTheUpkeepOfItsFolderAndTheWalkPassesOverIt
     RemoveInterruptedWrites(root, QString(), {}, 0, GroupCount(), listed);
     EXPECT_EQ(left(), (QStringList{"Gro0/■  A", "Gro0/□  A", "Gro0/.k3j9x0a1b2c3a",
                                    "Gro0/.young0000000", "Gro1/□  B"}));
-    EXPECT_EQ(ListRecordFilesAtStart(listed), QStringList{"□  A"});
+    // The older "■  A" holds another text: it is listed under its next number.
+    EXPECT_EQ(ListRecordFilesAtStart(listed), (QStringList{"■  A   1", "□  A"}));
     EXPECT_EQ(left(), (QStringList{"Gro0/□  A", "Gro0/.young0000000", "Gro1/□  B"}));
+    EXPECT_EQ(temp.read(QStringLiteral("Add_Data/Gro0/■  A   1")), QByteArray("older A"));
 }
 
 TEST(DataFolders, FolderFailureIsReported) {

@@ -51,6 +51,25 @@ TEST(RecordNameNumber, ReadsTheDigitsOfTheLastFourCharacters) {
     for (const auto& [entry, number] : cases)
         EXPECT_EQ(RecordNameNumber(QString::fromUtf8(entry)), number) << entry;
 }
+
+// The numbering goes on after the number a file name was given; a name that only ends in digits
+// is a name 1 of its own.
+TEST(RecordFileName, SplitsIntoTheNameAndTheNumberItWasMadeOf) {
+    const struct {
+        const char16_t* fileName;
+        const char16_t* name1;
+        int number;
+    } cases[] = {
+        {u"□  山田   1", u"山田", 1}, {u"■  ABC1234", u"ABC", 1234}, {u"■  山田", u"山田", 0},
+        {u"■  12", u"12", 0},         {u"■  C  1x", u"C  1x", 0},    {u"□  a:b   1", u"a:b   1", 0},
+    };
+    for (const auto& c : cases) {
+        const NumberedName split = SplitRecordFileName(c.fileName);
+        EXPECT_EQ(split.name1, QString::fromUtf16(c.name1));
+        EXPECT_EQ(split.number, c.number) << QString::fromUtf16(c.fileName).toStdString();
+    }
+}
+
 TEST(RecordName, MatchesEveryFileWhoseNameBeginsWithTheName) {
     const std::pair<const char16_t*, bool> cases[] = {
         {u"■  山田", true}, {u"□  山田   2", true}, {u"■  山田太郎", true},
@@ -65,7 +84,7 @@ TEST(RecordFileName, ALongNameIsCutToFitTheFileSystemWithItsNumberKept) {
     const QString name = QString(119, QChar(0x5c71)) + QString::fromUcs4(U"\U00020B9F");
     for (int number : {0, 1, 9999}) {
         const QString fileName = RecordFileName(true, name, number);
-        const QByteArray bytes = QFile::encodeName(fileName);
+        const QByteArray bytes = fileName.toUtf8();
         EXPECT_LE(bytes.size(), kMaxRecordFileNameBytes);
         EXPECT_GT(bytes.size(), kMaxRecordFileNameBytes - 3);
         EXPECT_TRUE(name.startsWith(RecordNameOfFile(fileName).left(80)));
@@ -76,7 +95,7 @@ TEST(RecordFileName, ALongNameIsCutToFitTheFileSystemWithItsNumberKept) {
     const QString pairs = QString::fromUcs4(U"\U00020B9F").repeated(70);
     const QString cut = RecordNameOfFile(RecordFileName(false, pairs));
     EXPECT_EQ(cut.size() % 2, 0);
-    EXPECT_EQ(QFile::encodeName(RecordFileName(false, pairs)).size(), 5 + 62 * 4);
+    EXPECT_EQ(RecordFileName(false, pairs).toUtf8().size(), 5 + 62 * 4);
     EXPECT_FALSE(MatchesRecordName(RecordFileName(true, name), QString(121, QChar(0x5c72))));
 }
 
@@ -127,8 +146,10 @@ TEST(RecordName, TwoProcessesCreatingTheSameNamesLoseNoRecord) {
     for (std::size_t i = 0; i < writers.size(); ++i) {
         ASSERT_TRUE(writers[i].waitForFinished(120000));
         ASSERT_EQ(writers[i].exitCode(), 0);
-        const QStringList lines =
-            QString::fromUtf8(writers[i].readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        // (A writer's standard output ends its lines in CR LF on Windows.)
+        const QStringList lines = QString::fromUtf8(writers[i].readAllStandardOutput())
+                                      .remove(u'\r')
+                                      .split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), kRecords);
         for (const QString& line : lines) {
             const QString name = line.section(u'\t', 0, 0);

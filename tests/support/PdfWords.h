@@ -24,7 +24,7 @@ std::optional<QList<PdfWord>> ReadPdfWords(const QString& pdfPath);
 // (0, 0) at the sheet's corner; nothing when the tool is missing or fails.
 std::optional<QImage> RenderPdfPage(const QString& pdfPath, int dotsPerInch);
 
-// The number of pages of a PDF file ("pdfinfo"); nothing when the tool is missing or fails.
+// The number of pages of a PDF file; nothing when the tool is missing or fails.
 std::optional<int> PdfPageCount(const QString& pdfPath);
 
 // The size of the first page of a PDF file in points, as it is shown ("pdfinfo"); nothing when

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "addressbook/exchange/CompanionLaunch.h"
+#include "platform/system/SystemShell.h"
 #include "store/Maker.h"
 #include "tests/support/FakeSystemShell.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -28,10 +29,11 @@ class CompanionLaunchTest : public ::testing::Test {
 };
 
 TEST_F(CompanionLaunchTest, ConverterStartsFromTheProgramFolderWhenInstalled) {
-    temp.write("program/towaro", "#!/bin/sh\n");
+    const QString program = platform::system::ProgramFileName(QStringLiteral("towaro"));
+    temp.write("program/" + program, "#!/bin/sh\n");
     LaunchConverter(shell, dialogs, kCaption);
     EXPECT_EQ(shell.started,
-              (QList<StartedProgram>{{shell.program + "/towaro", {}, shell.program}}));
+              (QList<StartedProgram>{{shell.program + u'/' + program, {}, shell.program}}));
     EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
               QFileInfo(shell.program).canonicalFilePath());
     EXPECT_TRUE(dialogs.messages().isEmpty());

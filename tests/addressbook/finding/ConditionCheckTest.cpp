@@ -197,6 +197,7 @@ TEST_F(ConditionOnPorts, AnLfOnlyRecordIsCheckedLikeItsCrLfTwin) {
     ASSERT_TRUE(twin.open(QIODevice::WriteOnly));
     twin.write(crLf.readAll().replace("\r\n", "\n"));
     twin.close();
+    crLf.close();  // (an open file cannot be renamed on Windows)
     window.showGroup(0);
     constexpr int kData1 = 12, kMemo1 = 10;
     const std::pair<int, QString> cases[] = {

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
-#include <QTest>
 
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/finding/RecordHistory.h"
@@ -15,6 +14,7 @@
 #include "store/Record.h"
 #include "tests/addressbook/finding/FindingOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
 using platform::dialogs::Message;
@@ -123,17 +123,18 @@ class HistoryTest : public ::testing::Test {
         QComboBox& box = *book.form().ComboRireki;
         const int row = box.findText(entry);
         ASSERT_GE(row, 0) << entry.toStdString();
-        QTest::mouseClick(&box, Qt::LeftButton);
+        testsupport::MouseClick(&box);
         QAbstractItemView& view = *box.view();
         ASSERT_TRUE(view.isVisible());
         const QModelIndex index = box.model()->index(row, 0);
         view.setCurrentIndex(index);
         if (how == Choice::Enter) {
-            QTest::keyClick(&view, Qt::Key_Return);
+            testsupport::KeyClick(&view, Qt::Key_Return);
         } else {
             // The list ignores the release of the click that opened it.
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
-            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+            testsupport::Wait(QApplication::doubleClickInterval() + 50);
+            testsupport::MouseClick(view.viewport(), Qt::LeftButton, {},
+                                    view.visualRect(index).center());
         }
         ASSERT_FALSE(view.isVisible());
     }

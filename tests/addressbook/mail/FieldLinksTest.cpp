@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTest>
 
 #include "addressbook/mail/FieldLinks.h"
 #include "addressbook/window/Form1.h"
 #include "store/Maker.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
 using addressbook::mail::FieldLinks;
@@ -53,7 +53,7 @@ class FieldLinksTest : public ::testing::Test {
         book.type(Record::Data1 + data - 1, text);
         send(dataLabel(data), QEvent::MouseButtonPress, mouseButton);
         send(dataLabel(data), QEvent::MouseButtonRelease, mouseButton);
-        QTest::qWait(2 * kDoubleClickTime);
+        testsupport::Wait(2 * kDoubleClickTime);
     }
     // A double click as the system delivers it: press, release, press, double click, release.
     void doubleClickDataLabel(int data) {
@@ -61,7 +61,7 @@ class FieldLinksTest : public ::testing::Test {
              {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
             send(dataLabel(data), type, Qt::LeftButton);
-        QTest::qWait(2 * kDoubleClickTime);
+        testsupport::Wait(2 * kDoubleClickTime);
     }
     static Message StartQuestion(const QString& program, const QStringList& arguments) {
         return {FieldLinks::StartQuestion(program, arguments), u"ルピナ[Kumohaneアプリ]"_qs,

@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTest>
 
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/DataFieldNames.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
 using addressbook::window::DataFieldNames;
@@ -24,7 +24,7 @@ class DataFieldNamesTest : public ::testing::Test {
 
     void doubleClickLabel(int index) {
         QLabel* label = book.form().Label1(index);
-        QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+        testsupport::MouseDoubleClick(label);
     }
 
     // The entries of the three field boxes at the positions that name data 3, and their

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTest>
 
 #include "addressbook/printing/SettingsPage.h"
 #include "addressbook/window/FileListBox.h"
@@ -14,6 +13,7 @@
 #include "addressbook/window/MemoEdit.h"
 #include "store/RecordFile.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
 using addressbook::window::RecordEditing;
@@ -149,12 +149,12 @@ TEST_F(AutoSave, LongTextsSetByTheProgramSurviveAnEditWhileTypingStaysLimited) {
     QWidget* indexMark = book.form().Text1(Record::IndexMark);
     indexMark->setFocus();
     book.form().lineField(Record::IndexMark)->end(false);
-    QTest::keyClicks(indexMark, QStringLiteral("X"));
+    testsupport::KeyClicks(indexMark, QStringLiteral("X"));
     EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("VIP"));
-    QTest::keyClick(indexMark, Qt::Key_Backspace);
+    testsupport::KeyClick(indexMark, Qt::Key_Backspace);
     EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("VI"));
     book.form().lineField(Record::IndexMark)->selectAll();
-    QTest::keyClicks(indexMark, QStringLiteral("AB"));
+    testsupport::KeyClicks(indexMark, QStringLiteral("AB"));
     EXPECT_EQ(book.field(Record::IndexMark), QStringLiteral("A"));
     EXPECT_EQ(book.readRecord(0, QStringLiteral("■  山田")).fields[Record::IndexMark],
               QStringLiteral("A"));
@@ -166,7 +166,7 @@ TEST_F(RecordEditingTest, TabMovesTheFocusOutOfAMemoAndTypesNothing) {
         QWidget* memo = book.form().Text1(Record::Memo1);
         memo->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), memo);
-        QTest::keyClick(memo, Qt::Key_Tab, modifier);
+        testsupport::KeyClick(memo, Qt::Key_Tab, modifier);
         EXPECT_NE(QApplication::focusWidget(), memo) << modifier;
     }
     EXPECT_EQ(book.field(Record::Memo1), QStringLiteral("メモ"));
@@ -259,7 +259,7 @@ TEST_F(RecordEditingTest, EnterMovesTheFocusInTheFormsOrder) {
     };
     for (const auto& [from, to] : moves) {
         from->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::KeyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), to) << from->objectName().toStdString();
     }
 }

@@ -202,7 +202,7 @@ TEST_F(RegisterRecord, ANameTooLongForAFileNameRegistersWholeAndIsNumbered) {
     book.type(Record::Address1, QStringLiteral("東京都"));
     book.editing().RegisterRecord();
     ASSERT_EQ(book.files(0), QStringList{fileName});
-    EXPECT_LE(QFile::encodeName(fileName).size(), 255);
+    EXPECT_LE(fileName.toUtf8().size(), 255);
     EXPECT_EQ(book.readRecord(0, fileName).fields[Record::Name1], name1);
     // Later edits go to the file.
     book.type(Record::Phone1, QStringLiteral("03-1111"));

@@ -77,17 +77,22 @@ TEST(StartUp, OldTemporaryFilesOfInterruptedWritesAreRemoved) {
     EXPECT_TRUE(QFileInfo::exists(book.groupFolder(0) + QStringLiteral("/.00k3j9x0a1b2f")));
 }
 
-// A bulk copy stopped after its copy was on the disk and before the record under the other mark
-// went: the next start keeps the newer file, the copy.
-TEST(StartUp, ARecordACrashLeftUnderBothMarksKeepsItsNewerFile) {
+// A name under both marks at the start: a bulk copy stopped after its copy was on the disk and
+// before the record under the other mark went, or two records an earlier release numbered so.
+// Neither text is lost: the newer file, the copy, keeps the name, the older one takes the next
+// free number under its own mark.
+TEST(StartUp, ANameUnderBothMarksKeepsTheNewerFileAndTheOlderUnderTheNextNumber) {
     AddressBookFixture book;
     book.writeRecord(1, QStringLiteral("□  青木"), SampleRecord(QStringLiteral("青木"), "旧"));
     book.writeRecord(1, QStringLiteral("■  青木"), SampleRecord(QStringLiteral("青木"), "新"));
     book.temp.makeOld(book.recordPath(1, QStringLiteral("□  青木")), 1);
     ASSERT_EQ(book.start(), StartUpResult::Running);
-    EXPECT_EQ(book.files(1), QStringList{QStringLiteral("■  青木")});
+    EXPECT_EQ(book.files(1),
+              (QStringList{QStringLiteral("■  青木"), QStringLiteral("□  青木   1")}));
     EXPECT_EQ(book.readRecord(1, QStringLiteral("■  青木")).fields[store::Record::Address1],
               QStringLiteral("新"));
+    EXPECT_EQ(book.readRecord(1, QStringLiteral("□  青木   1")).fields[store::Record::Address1],
+              QStringLiteral("旧"));
 }
 
 TEST(StartUp, TheWindowShowsItsDesignCaptionsAndVersion) {
@@ -154,8 +159,9 @@ TEST(StartUp, AFolderThatCannotBeMadeIsReportedAndEndsTheProgram) {
     const auto message = book.lastMessage();
     EXPECT_EQ(message.title, kCaption);
     EXPECT_EQ(message.icon, MessageIcon::Critical);
+    // The folder in the system's own writing (backslashes on Windows).
     EXPECT_TRUE(message.text.startsWith(QStringLiteral("フォルダを作成できませんでした。\r\n") +
-                                        book.dataRoot() + QStringLiteral("Add_Data")))
+                                        QDir::toNativeSeparators(book.dataRoot() + "Add_Data")))
         << message.text.toStdString();
     EXPECT_TRUE(message.text.endsWith(QStringLiteral("\r\nルピナを終了します。")));
     EXPECT_FALSE(book.form().isVisible());

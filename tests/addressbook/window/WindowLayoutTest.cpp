@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
-#include <QTest>
 #include <QWheelEvent>
 
 #include "addressbook/printing/SettingsPage.h"
@@ -12,6 +11,7 @@
 #include "addressbook/window/PictureButton.h"
 #include "platform/widgets/Twips.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
+#include "tests/support/UserInput.h"
 
 using addressbook::StartUpResult;
 using store::Record;
@@ -88,14 +88,14 @@ TEST_F(WindowLayoutTest, AtDesignSizeEnterWalksTheSheetAndEachFieldScrollsIntoVi
     EXPECT_EQ(scrollBar().maximum(), form().Picture1->height() - form().Picture2->height());
 
     field(Record::WebAddress)->setFocus();
-    QTest::keyClick(field(Record::WebAddress), Qt::Key_Return);
+    testsupport::KeyClick(field(Record::WebAddress), Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), field(Record::Memo1));
     EXPECT_TRUE(shown(Record::Memo1));
     field(Record::Data1)->setFocus();
     for (int data = Record::Data1; data <= Record::Data10; ++data) {
         ASSERT_EQ(QApplication::focusWidget(), field(data));
         EXPECT_TRUE(shown(data)) << data;
-        QTest::keyClick(field(data), Qt::Key_Return);
+        testsupport::KeyClick(field(data), Qt::Key_Return);
     }
     EXPECT_EQ(scrollBar().value(), scrollBar().maximum());
     // Back at the top, the sheet scrolls to the postal code's top.
