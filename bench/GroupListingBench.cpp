@@ -69,6 +69,13 @@ void ListRecordFiles(benchmark::State& state) {
     CountItems(state);
 }
 
+// The listing of the group shown at start, with that folder's upkeep done in the same reading.
+void ListRecordFilesAtStart(benchmark::State& state) {
+    const QString folder = Data().folder(Group(state));
+    for (auto _ : state) benchmark::DoNotOptimize(store::ListRecordFilesAtStart(folder));
+    CountItems(state);
+}
+
 // The folder's file names as Qt reads them, unsorted.
 void ListFolderUnsorted(benchmark::State& state) {
     const QString folder = Data().folder(Group(state));
@@ -153,6 +160,7 @@ void Groups(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(ListRecordFiles)->Apply(Groups);
+BENCHMARK(ListRecordFilesAtStart)->Apply(Groups);
 BENCHMARK(ListFolderUnsorted)->Apply(Groups);
 BENCHMARK(ReadFolderEntries)->Apply(Groups);
 BENCHMARK(ReadDir)->Apply(Groups);

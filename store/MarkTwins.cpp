@@ -99,16 +99,28 @@ bool SeparateTwins(const QString& folder, const QString& first, const QString& s
 
 bool SeparateEveryTwins(const QString& folder, const platform::system::FolderFiles& files,
                         std::stop_token stop) {
-    QSet<QStringView> unchecked;
+    // The unchecked names by what follows their mark: a checked name is then looked up by its own
+    // rest, without building its twin's name, and no name is copied unless it has a twin.
+    qsizetype uncheckedCount = 0;
     for (const auto& file : files.files)
-        if (files.name(file).startsWith(kUncheckedMark)) unchecked.insert(files.name(file));
+        if (files.name(file).startsWith(kUncheckedMark)) ++uncheckedCount;
+    if (uncheckedCount == 0) return false;
+    QSet<QStringView> uncheckedRests;
+    uncheckedRests.reserve(uncheckedCount);
+    for (const auto& file : files.files) {
+        const QStringView name = files.name(file);
+        if (name.startsWith(kUncheckedMark))
+            uncheckedRests.insert(name.sliced(kUncheckedMark.size()));
+    }
     bool changed = false;
     for (const auto& file : files.files) {
         if (stop.stop_requested()) return changed;
-        const QString name = files.name(file).toString();
-        if (!name.startsWith(kCheckedMark)) continue;
-        const QString twin = OtherMarkName(name);
-        if (unchecked.contains(twin)) changed = SeparateTwins(folder, name, twin) || changed;
+        const QStringView name = files.name(file);
+        if (!name.startsWith(kCheckedMark) ||
+            !uncheckedRests.contains(name.sliced(kCheckedMark.size())))
+            continue;
+        const QString checked = name.toString();
+        changed = SeparateTwins(folder, checked, OtherMarkName(checked)) || changed;
     }
     return changed;
 }
