@@ -1,6 +1,7 @@
 #include "addressbook/exchange/CompanionExchange.h"
 
 #include "addressbook/window/AddressBook.h"
+#include "addressbook/window/FormDesign.h"
 
 namespace addressbook::exchange {
 

@@ -6,6 +6,7 @@
 
 #include "addressbook/window/AddressBook.h"
 #include "addressbook/window/FileListBox.h"
+#include "addressbook/window/FormDesign.h"
 
 namespace addressbook::groups {
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "addressbook/exchange/CompanionLaunch.h"
+#include "addressbook/window/FormDesign.h"
 
 namespace addressbook {
 

@@ -17,6 +17,7 @@
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
 #include "addressbook/window/AddressBook.h"
+#include "addressbook/window/Form1.h"
 #include "platform/messaging/SystemMessageChannel.h"
 
 namespace addressbook {
