@@ -88,14 +88,12 @@ void CsvExport::OpenExportOptions() {
     form_.CommandOutPut[0]->setFocus();
 }
 
-std::optional<QByteArray> CsvExport::fileBytes(ExportFormat format) {
+std::optional<QByteArray> CsvExport::fileBytes(ExportFormat format, ExportRecordReader& records) {
     const bool vCard = IsVCard(format);
     QString text = vCard ? QString() : HeaderLine() + kCrLf;
     QByteArray cards;
     const QStringList entries = groups_.entries();
     const qsizetype count = entries.size();
-    ExportRecordReader records(groups_.groupFolder(),
-                               platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     for (qsizetype i = 0; i < count; ++i) {
         progress_.set(double(i) / double(count));
         const QString& entry = entries[i];
@@ -135,10 +133,20 @@ void CsvExport::ExportCsv() {
         if (answer != Answer::Yes) return;
     }
 
-    groups_.RefreshGroupSummary();
+    // Records may have come or gone since the list was read; the sizes wait for the export,
+    // which reads every file whole.
+    groups_.RefreshEntries();
     progress_.start();
+    ExportRecordReader records(groups_.groupFolder(),
+                               platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     // The file is written whole at the end, so that a failure leaves no half file behind.
-    const std::optional<QByteArray> bytes = fileBytes(format);
+    const std::optional<QByteArray> bytes = fileBytes(format, records);
+    // Files the export upgraded to the current layout have grown; files it left unread (the
+    // unchecked ones, or those after a failure) are measured by a reading of their own.
+    if (bytes && records.filesRead() == groups_.entryCount())
+        groups_.ShowGroupSummary(records.bytesRead());
+    else
+        groups_.RefreshGroupSummary();
     if (!bytes || platform::text::WriteFileAtomically(path, *bytes,
                                                       platform::text::WritePolicy::ChosenByUser(),
                                                       platform::text::Durability::Synced) !=

@@ -17,6 +17,7 @@ class SystemShell;
 
 namespace converter {
 
+class ExportRecordReader;
 class Form1;
 class GroupView;
 class ProgressBar;
@@ -46,8 +47,9 @@ class CsvExport : public QObject {
     void ExportCsv();
 
   private:
-    // The bytes of the whole file, or nothing when a record file cannot be read.
-    std::optional<QByteArray> fileBytes(ExportFormat format);
+    // The bytes of the whole file, the records read with `records`, or nothing when a record
+    // file cannot be read.
+    std::optional<QByteArray> fileBytes(ExportFormat format, ExportRecordReader& records);
 
     Form1& form_;
     GroupView& groups_;

@@ -75,14 +75,17 @@ std::optional<Record> ExportRecordReader::read(const QString& entry) {
     if (!folder_.read(entry, bytes_)) return std::nullopt;
     Record record;
     const QStringView text = text_.decode(bytes_);
-    if (ParseExportText(text, record)) return record;
-    // A file of the old layout is upgraded, and read again.
-    const QString path = platform::system::JoinPath(folderPath_, entry);
-    if (!RewriteRecordFile(path, platform::text::SplitLines(text.toString()), policy_))
-        return std::nullopt;
-    if (!folder_.read(entry, bytes_)) return std::nullopt;
-    record = Record();
-    ParseExportText(text_.decode(bytes_), record);
+    if (!ParseExportText(text, record)) {
+        // A file of the old layout is upgraded, and read again.
+        const QString path = platform::system::JoinPath(folderPath_, entry);
+        if (!RewriteRecordFile(path, platform::text::SplitLines(text.toString()), policy_))
+            return std::nullopt;
+        if (!folder_.read(entry, bytes_)) return std::nullopt;
+        record = Record();
+        ParseExportText(text_.decode(bytes_), record);
+    }
+    ++filesRead_;
+    bytesRead_ += bytes_.size();
     return record;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/system/FolderReader.h"
@@ -24,12 +25,19 @@ class ExportRecordReader {
     // The record of the file `entry`; nothing when it cannot be read or rewritten.
     std::optional<store::Record> read(const QString& entry);
 
+    // The files read whole so far, and their bytes (of an upgraded file, those after the
+    // upgrade).
+    qsizetype filesRead() const { return filesRead_; }
+    std::int64_t bytesRead() const { return bytesRead_; }
+
   private:
     QString folderPath_;
     platform::system::FolderReader folder_;
     platform::text::WritePolicy policy_;
     platform::text::Cp932FileReader text_;
     QByteArray bytes_;
+    qsizetype filesRead_ = 0;
+    std::int64_t bytesRead_ = 0;
 };
 
 // The converter's writer for upgraded old-layout files: fields 0 to 11 (the old lines), the

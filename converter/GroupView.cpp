@@ -58,22 +58,34 @@ void GroupView::SelectConverterGroup() {
 void GroupView::RefreshGroupSummary() {
     store::RecordFolder listing =
         folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
+    takeListing(std::move(listing.files));
+    ShowGroupSummary(listing.bytes);
+}
+
+void GroupView::RefreshEntries() {
+    takeListing(folder_.isEmpty() ? QStringList() : store::ListRecordFiles(folder_));
+}
+
+void GroupView::ShowGroupSummary(std::int64_t bytes) {
+    form_.LabelInfo->setText(
+        GroupSummaryText(int(index_.size()), int(index_.checkedCount()), bytes));
+}
+
+void GroupView::takeListing(QStringList files) {
     // The files the index holds already (those of the last reading, and those added since)
     // leave the index as it is, and the list on screen too once it shows the added ones:
     // building them again is most of the cost for a large group, and after a large import most
     // of the program's memory.
     QStringList known = added_ ? index_.files() : listed_;
-    if (listing.files != known) {
-        index_.assign(listing.files);
-        fillList(listing.files);
-        listed_ = std::move(listing.files);
+    if (files != known) {
+        index_.assign(files);
+        fillList(files);
+        listed_ = std::move(files);
     } else {
         listed_ = std::move(known);
         if (listBehind_) fillList(listed_);
     }
     added_ = false;
-    form_.LabelInfo->setText(
-        GroupSummaryText(int(index_.size()), int(index_.checkedCount()), listing.bytes));
 }
 
 void GroupView::fillList(const QStringList& files) {

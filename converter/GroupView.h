@@ -25,6 +25,12 @@ class GroupView : public QObject {
     void SelectConverterGroup();
     // Re-reads the record list and writes the counts and the size of the group.
     void RefreshGroupSummary();
+    // Re-reads the record list only, without the size of each file; the summary line stays as
+    // it was until ShowGroupSummary or the next refresh.
+    void RefreshEntries();
+    // Writes the counts of the entries and `bytes` as the group's size, for a caller that has
+    // just read every file of the list.
+    void ShowGroupSummary(std::int64_t bytes);
 
     int group() const;
     QString groupName() const;
@@ -51,6 +57,7 @@ class GroupView : public QObject {
     void showEntries();
 
   private:
+    void takeListing(QStringList files);
     void fillList(const QStringList& files);
 
     Form1& form_;

@@ -63,13 +63,20 @@ class CsvExportTest : public ConverterTest {
         Record yamada = MakeRecord(QStringLiteral("山田太郎"), QStringLiteral("メモ一行"), {});
         yamada.fields[Record::Address1] = QStringLiteral("東京都千代田区1,2");
         yamada.fields[Record::Company] = QStringLiteral("\"Sunny\" Co");
-        EXPECT_TRUE(store::WriteRecordFile(groupFolder(0) + QStringLiteral("/■  山田太郎"), yamada, platform::text::WritePolicy::ChosenByUser()).written);
+        EXPECT_TRUE(store::WriteRecordFile(groupFolder(0) + QStringLiteral("/■  山田太郎"), yamada,
+                                           platform::text::WritePolicy::ChosenByUser())
+                        .written);
         EXPECT_TRUE(store::WriteRecordFile(
-            groupFolder(0) + QStringLiteral("/□  佐藤花子"),
-            MakeRecord(QStringLiteral("佐藤花子"), QStringLiteral("一行目\r\n二行目"),
-                       QStringLiteral("メモ2")), platform::text::WritePolicy::ChosenByUser()).written);
-        EXPECT_TRUE(store::WriteRecordFile(groupFolder(0) + QStringLiteral("/□  鈴木"),
-                               MakeRecord(QStringLiteral("鈴木"), QStringLiteral("上\r\n下"), {}), platform::text::WritePolicy::ChosenByUser()).written);
+                        groupFolder(0) + QStringLiteral("/□  佐藤花子"),
+                        MakeRecord(QStringLiteral("佐藤花子"), QStringLiteral("一行目\r\n二行目"),
+                                   QStringLiteral("メモ2")),
+                        platform::text::WritePolicy::ChosenByUser())
+                        .written);
+        EXPECT_TRUE(store::WriteRecordFile(
+                        groupFolder(0) + QStringLiteral("/□  鈴木"),
+                        MakeRecord(QStringLiteral("鈴木"), QStringLiteral("上\r\n下"), {}),
+                        platform::text::WritePolicy::ChosenByUser())
+                        .written);
         program().groups().RefreshGroupSummary();
     }
 
@@ -157,6 +164,12 @@ TEST_F(CsvExportTest, CheckedOnlyExportsTheCheckedRecordsAndTheChoiceStays) {
     const QByteArray checkedOnly = fileBytes(csvPath());
     EXPECT_TRUE(checkedOnly.startsWith(testsupport::Cp932(kHeader + "\r\n100-0001,\"東京都")));
     EXPECT_EQ(checkedOnly.count("\r\n"), 2);
+    // The unchecked records, left unread, still count in the summary's size.
+    qint64 groupBytes = 0;
+    for (const char* name : {"■  山田太郎", "□  佐藤花子", "□  鈴木"})
+        groupBytes += QFileInfo(groupFolder(0) + u'/' + QString::fromUtf8(name)).size();
+    EXPECT_EQ(form().LabelInfo->text(),
+              QStringLiteral("保存：3件(■1件 □2件)\r\nサイズ：%1Bytes").arg(groupBytes));
 
     // The choice lasts: the next export without clicking an option is checked-only too.
     QFile::remove(csvPath());
@@ -229,11 +242,12 @@ TEST_F(CsvExportTest, AnOldLayoutFileIsUpgradedInPlaceAndAForeignFileIsLeftAlone
     const QStringList oldLines{"100-0002", "大阪府", "", "", "古川",   "",
                                "06-1111",  "",       "", "", "メモ行", "x;y"};
     writeRecord(1, QStringLiteral("□  古川"), oldLines);
+    form().ComboG->setCurrentIndex(1);
+    // A file that came in after the list was read is exported and counted too.
     QStringList foreign;
     for (int i = 0; i < 15; ++i) foreign.append(QStringLiteral("行%1").arg(i));
     foreign[4] = QStringLiteral("別");
     writeRecord(1, QStringLiteral("□  別"), foreign);
-    form().ComboG->setCurrentIndex(1);
     exportTo(csvPath());
 
     QStringList upgraded = oldLines;
@@ -243,6 +257,10 @@ TEST_F(CsvExportTest, AnOldLayoutFileIsUpgradedInPlaceAndAForeignFileIsLeftAlone
     for (int i = 0; i < 10; ++i) upgraded.append(QString());
     EXPECT_EQ(fileBytes(groupFolder(1) + QStringLiteral("/□  古川")), Cp932Lines(upgraded));
     EXPECT_EQ(fileBytes(groupFolder(1) + QStringLiteral("/□  別")), Cp932Lines(foreign));
+    // The summary shows the upgraded size.
+    EXPECT_EQ(form().LabelInfo->text(),
+              QStringLiteral("保存：2件(■0件 □2件)\r\nサイズ：%1Bytes")
+                  .arg(Cp932Lines(upgraded).size() + Cp932Lines(foreign).size()));
     // Read back by the address book, the upgraded file keeps its lines as fields 0 to 11.
     const Record read = store::ReadRecordFile(groupFolder(1) + QStringLiteral("/□  古川"));
     EXPECT_EQ(read.fields[Record::Data1 + 1], QStringLiteral("x;y"));
@@ -278,12 +296,20 @@ TEST_F(CsvExportTest, AnExportImportedAndExportedAgainGivesTheSameFile) {
     mixed.fields[Record::Address1] = QStringLiteral("丸の内1-1, 2F");
     mixed.fields[Record::MailAddress] = QStringLiteral("a,b@example.jp");
     mixed.fields[Record::Data1 + 3] = QStringLiteral("前\t後");
-    EXPECT_TRUE(store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  丸の内\t商事"), mixed, platform::text::WritePolicy::ChosenByUser()).written);
-    EXPECT_TRUE(store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  高木"),
-                           MakeRecord(QStringLiteral("高木"), QStringLiteral("一行,カンマ"), {}), platform::text::WritePolicy::ChosenByUser()).written);
+    EXPECT_TRUE(store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  丸の内\t商事"), mixed,
+                                       platform::text::WritePolicy::ChosenByUser())
+                    .written);
     EXPECT_TRUE(store::WriteRecordFile(
-        groupFolder(2) + QStringLiteral("/■  佐藤"),
-        MakeRecord(QStringLiteral("佐藤"), QStringLiteral("\"引用\"\r\n次"), QStringLiteral("二")), platform::text::WritePolicy::ChosenByUser()).written);
+                    groupFolder(2) + QStringLiteral("/■  高木"),
+                    MakeRecord(QStringLiteral("高木"), QStringLiteral("一行,カンマ"), {}),
+                    platform::text::WritePolicy::ChosenByUser())
+                    .written);
+    EXPECT_TRUE(
+        store::WriteRecordFile(groupFolder(2) + QStringLiteral("/■  佐藤"),
+                               MakeRecord(QStringLiteral("佐藤"), QStringLiteral("\"引用\"\r\n次"),
+                                          QStringLiteral("二")),
+                               platform::text::WritePolicy::ChosenByUser())
+            .written);
     form().ComboG->setCurrentIndex(2);
     exportTo(csvPath());
     const QByteArray first = fileBytes(csvPath());
