@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSet>
@@ -137,10 +136,15 @@ MarkChange CheckMarks::renameToMark(const QString& entry, const QString& mark) {
     if (newName == entry) return MarkChange::Skipped;
     const QString source = lists_.recordListBox().filePath(entry);
     if (!QFileInfo(source).isFile()) return MarkChange::Skipped;
-    if (!QFileInfo::exists(lists_.recordListBox().filePath(newName)))
-        return QFile::rename(source, lists_.recordListBox().filePath(newName))
-                   ? MarkChange::Renamed
-                   : MarkChange::Refused;
+    switch (
+        platform::text::RenameWithoutReplacing(source, lists_.recordListBox().filePath(newName))) {
+        case platform::text::CreateOutcome::Created:
+            return MarkChange::Renamed;
+        case platform::text::CreateOutcome::Failed:
+            return MarkChange::Refused;
+        case platform::text::CreateOutcome::NameTaken:
+            break;
+    }
     // Only a file under the other mark is the same record (another program changed it
     // meanwhile); a name with neither mark is another file and stays.
     if (store::OtherMarkName(entry) != newName) return MarkChange::Skipped;

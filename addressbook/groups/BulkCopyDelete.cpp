@@ -107,7 +107,9 @@ bool RemoveTwins(const QString& entry, const QString& targetFolder) {
 // renamed, else the twins go.
 bool NameCopy(const QString& targetFolder, const QString& entry, const QString& copyName) {
     if (copyName == entry) return RemoveTwins(entry, targetFolder);
-    return QFile::rename(JoinPath(targetFolder, copyName), JoinPath(targetFolder, entry));
+    return platform::text::RenameWithoutReplacing(JoinPath(targetFolder, copyName),
+                                                  JoinPath(targetFolder, entry)) ==
+           platform::text::CreateOutcome::Created;
 }
 
 int ChosenOption(const std::array<QRadioButton*, 2>& options) {
