@@ -11,7 +11,7 @@ BackgroundListing::BackgroundListing(const QString& folder)
     : folder_(folder), thread_([this](std::stop_token stop) {
           // The window that is being built and shown meanwhile comes first.
           platform::system::LowerThisThreadsPriority();
-          QStringList names = store::ListRecordFilesAtStart(folder_, stop);
+          store::RecordFileList names = store::ListRecordFilesAtStart(folder_, stop);
           std::function<void()> read;
           {
               const std::lock_guard lock(mutex_);
@@ -37,7 +37,7 @@ void BackgroundListing::whenRead(std::function<void()> read) {
     read();
 }
 
-QStringList BackgroundListing::take() {
+store::RecordFileList BackgroundListing::take() {
     std::unique_lock lock(mutex_);
     readCondition_.wait(lock, [this] { return done_; });
     return std::move(names_);

@@ -19,7 +19,6 @@
 #include "addressbook/window/Form1.h"
 #include "platform/system/SystemShell.h"
 #include "platform/text/TextFile.h"
-#include "store/DataFolders.h"
 #include "store/GroupNames.h"
 #include "store/Record.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
