@@ -286,7 +286,7 @@ TEST_F(StartedReading, AReadingOfAnotherFolderIsNotTakenOver) {
 
     FileListBox list;
     list.setPathInBackground(shown, endedReading(other));
-    waitForListing(list);
+    // Asking for the entries waits for the list's own reading.
     EXPECT_EQ(list.path(), shown);
     EXPECT_EQ(list.entries(), QStringList{QStringLiteral("□  一")});
 }
