@@ -45,19 +45,27 @@ void GroupView::setGroups(const QStringList& names, int selected) {
     filling_ = true;
     form_.ComboG->clear();
     form_.ComboG->addItems(names);
-    form_.ComboG->setCurrentIndex(-1);
-    filling_ = false;
     form_.ComboG->setCurrentIndex(selected);
+    filling_ = false;
+    folder_ = chosenGroupFolder();
+    showListing(folder_.isEmpty() ? store::RecordFolder()
+                                  : store::ReadRecordFolderAtStart(folder_));
+}
+
+QString GroupView::chosenGroupFolder() const {
+    return group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
 }
 
 void GroupView::SelectConverterGroup() {
-    folder_ = group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
+    folder_ = chosenGroupFolder();
     RefreshGroupSummary();
 }
 
 void GroupView::RefreshGroupSummary() {
-    store::RecordFolder listing =
-        folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
+    showListing(folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_));
+}
+
+void GroupView::showListing(store::RecordFolder listing) {
     takeListing(listing.files.toStringList());
     ShowGroupSummary(listing.bytes);
 }

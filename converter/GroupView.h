@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "converter/ConverterPaths.h"
+#include "store/DataFolders.h"
 #include "store/RecordNameIndex.h"
 
 namespace converter {
@@ -18,7 +19,8 @@ class GroupView : public QObject {
   public:
     GroupView(Form1& form, const ConverterPaths& paths);
 
-    // Fills the group box and selects a group, which shows its records.
+    // Fills the group box at start and selects a group, which shows its records; that reading
+    // of the group's folder also does its upkeep (store::ReadRecordFolderAtStart).
     void setGroups(const QStringList& names, int selected);
 
     // Points the record list at the chosen group's folder and refreshes the summary.
@@ -57,6 +59,9 @@ class GroupView : public QObject {
     void showEntries();
 
   private:
+    QString chosenGroupFolder() const;
+    // Takes a reading of the chosen group's folder into the list and writes the summary line.
+    void showListing(store::RecordFolder listing);
     void takeListing(QStringList files);
     void fillList(const QStringList& files);
 

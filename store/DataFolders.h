@@ -98,4 +98,8 @@ struct RecordFolder {
 // The record files of a folder with their total size, in one reading of the folder.
 RecordFolder ReadRecordFolder(const QString& folder);
 
+// ReadRecordFolder of the group a program shows at its start, with the upkeep of
+// ListRecordFilesAtStart.
+RecordFolder ReadRecordFolderAtStart(const QString& folder);
+
 }  // namespace store
