@@ -75,7 +75,7 @@ QString GroupFolderPath(const QString& dataRoot, int group);
 QString WorkFilePath(const QString& workFolder, const QString& fileName);
 
 // The order of record file names in a folder listing: letter case ignored, then by case.
-bool RecordFileNameLess(const QString& a, const QString& b);
+bool RecordFileNameLess(QStringView a, QStringView b);
 
 // The record files of a folder in name order. Hidden files (such as the temporary files of an
 // unfinished write) and folders are not records. When `stop` is requested the reading ends

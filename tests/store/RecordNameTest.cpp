@@ -191,3 +191,46 @@ TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
         EXPECT_EQ(ends.last, walked.isEmpty() ? QString() : walked.last()) << name.toStdString();
     }
 }
+
+// Thousands of files, more than a block of either order holds, coming in out of order: the
+// blocks split and the orders stay whole.
+TEST(RecordNameIndex, KeepsItsOrdersAcrossManyFilesComingInOutOfOrder) {
+    const QStringList first{"山", "田", "a", "A", "Room", "太郎", "ｱ"};
+    QStringList files;
+    for (int i = 0; i < 3000; ++i)
+        files.append(store::RecordFileName(
+            i % 3 == 0, first[(i * 7) % first.size()] + first[(i * 11) % first.size()],
+            (i * 37) % 101));
+    files.removeDuplicates();
+    QStringList sorted = files;
+    std::sort(sorted.begin(), sorted.end(), store::RecordFileNameLess);
+    store::RecordNameIndex index;
+    index.assign(sorted.mid(0, 400));
+    // A permutation of the rest, so that files go in all over both orders.
+    const QStringList rest = sorted.mid(400);
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        EXPECT_TRUE(index.insert(rest[(i * 389) % rest.size()]));
+    EXPECT_EQ(index.files(), sorted);
+    for (const QString name : {"山", "山田", "a", "A", "Room", "太郎ｱ"}) {
+        QStringList walked;
+        for (const QString& file : sorted)
+            if (store::MatchesRecordName(file, name)) walked.append(file);
+        EXPECT_EQ(index.matching(name), walked) << name.toStdString();
+    }
+}
+
+// A folder holds what the index holds when its files are the same names, in any order.
+TEST(RecordNameIndex, TellsAFolderThatHoldsTheSameFiles) {
+    TempFolder folder;
+    for (const char* name : {"■  山田", "□  Room", "■  room"})
+        folder.write(QString::fromUtf8(name), "x");
+    store::RecordNameIndex index;
+    index.assign({"□  Room", "■  room"});
+    const auto listed = [&] { return platform::system::ListFolderFiles(folder.path(), false); };
+    EXPECT_FALSE(index.holdsExactly(listed()));
+    EXPECT_TRUE(index.insert(QStringLiteral("■  山田")));
+    EXPECT_TRUE(index.holdsExactly(listed()));
+    // As many files, one of them by another letter case.
+    index.assign({"■  山田", "□  room", "■  room"});
+    EXPECT_FALSE(index.holdsExactly(listed()));
+}
