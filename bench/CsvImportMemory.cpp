@@ -52,7 +52,7 @@ void PrintMemoryParts() {
 // The SHA-1 of the names and bytes of the files of a folder, in name order.
 QByteArray FolderDigest(const QString& folder) {
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const QString& name : store::ListRecordFiles(folder)) {
+    for (const QString& name : store::ListRecordFiles(folder).toStringList()) {
         QFile file(folder + u'/' + name);
         if (!file.open(QIODevice::ReadOnly)) return "unreadable: " + name.toUtf8();
         digest.addData(name.toUtf8() + '\n' + QByteArray::number(file.size()) + '\n');

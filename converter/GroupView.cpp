@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QListView>
 
-#include <algorithm>
-
 #include "converter/Form1.h"
 #include "platform/system/FolderFiles.h"
 #include "platform/system/SystemShell.h"
@@ -59,9 +57,9 @@ void GroupView::SelectConverterGroup() {
         group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
     if (folder == folder_) return RefreshGroupSummary();
     folder_ = folder;
-    const store::RecordFolder listing =
+    store::RecordFolder listing =
         folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
-    takeListing(listing.files);
+    takeListing(std::move(listing.files));
     ShowGroupSummary(listing.bytes);
 }
 
@@ -75,36 +73,26 @@ void GroupView::ShowGroupSummary(std::int64_t bytes) {
 }
 
 std::int64_t GroupView::readAgain(bool withSizes) {
+    platform::system::FolderFiles listed;
+    if (!folder_.isEmpty()) listed = platform::system::ListFolderFiles(folder_, withSizes);
+    std::int64_t bytes = 0;
+    for (const platform::system::FolderFiles::File& file : listed.files) bytes += file.size;
     // The files the index holds already (those of the last reading, and those added since)
     // leave the index as it is, and the list on screen too once it shows the added ones:
     // building them again is most of the cost for a large group, and after a large import most
     // of the program's memory. Telling that needs the folder's names neither sorted nor copied.
-    if (!folder_.isEmpty()) {
-        const platform::system::FolderFiles listed =
-            platform::system::ListFolderFiles(folder_, withSizes);
-        if (index_.holdsExactly(listed)) {
-            if (listBehind_) fillList();
-            std::int64_t bytes = 0;
-            for (const platform::system::FolderFiles::File& file : listed.files) bytes += file.size;
-            return bytes;
-        }
+    if (index_.holdsExactly(listed)) {
+        if (listBehind_) fillList();
+    } else {
+        // Files came or went that the converter did not add.
+        takeListing(store::SortRecordFiles(std::move(listed)));
     }
-    // Files came or went that the converter did not add: the folder is read in name order.
-    store::RecordFolder listing;
-    if (!folder_.isEmpty()) {
-        if (withSizes)
-            listing = store::ReadRecordFolder(folder_);
-        else
-            listing.files = store::ListRecordFiles(folder_);
-    }
-    takeListing(listing.files);
-    return listing.bytes;
+    return bytes;
 }
 
-void GroupView::takeListing(const QStringList& files) {
-    const std::vector<QStringView> held = index_.views();
-    if (!std::equal(held.begin(), held.end(), files.begin(), files.end())) {
-        index_.assign(files);
+void GroupView::takeListing(store::RecordFileList files) {
+    if (!index_.holdsExactly(files)) {
+        index_.assign(std::move(files));
         fillList();
     } else if (listBehind_) {
         fillList();

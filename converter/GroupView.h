@@ -61,8 +61,8 @@ class GroupView : public QObject {
     // Reads the folder again and keeps the index and list when it holds the files the index
     // holds; the total size of the files when `withSizes`.
     std::int64_t readAgain(bool withSizes);
-    // Takes a listing of the folder in name order into the index and the list.
-    void takeListing(const QStringList& files);
+    // Takes a listing of the folder into the index and the list, unless they hold its files.
+    void takeListing(store::RecordFileList files);
     void fillList();
 
     Form1& form_;

@@ -36,26 +36,20 @@ bool RecordNameIndex::NamePartOrder::operator()(const NamePart& file, QStringVie
     return NamePartOf(file.file) < part;
 }
 
-void RecordNameIndex::assign(const QStringList& files) {
+void RecordNameIndex::assign(RecordFileList files) {
     ordered_.clear();
     byName_.clear();
     pieces_.clear();
     free_ = nullptr;
     freeUnits_ = 0;
     checked_ = 0;
-    listing_ = files;
-    // A listing comes in name order, each name once; any other list is put in that order first.
-    const auto notBefore = [](const QString& a, const QString& b) {
-        return !RecordFileNameLess(a, b);
-    };
-    if (std::adjacent_find(listing_.cbegin(), listing_.cend(), notBefore) != listing_.cend()) {
-        std::sort(listing_.begin(), listing_.end(), RecordFileNameLess);
-        listing_.erase(std::unique(listing_.begin(), listing_.end()), listing_.end());
-    }
-    // Each file goes in at the end of the name order, and the name parts are sorted once.
+    listing_ = std::move(files);
+    // A listing comes in name order: each file goes in at the end of it, and the name parts are
+    // sorted once.
     std::vector<NamePart> byName;
     byName.reserve(std::size_t(listing_.size()));
-    for (const QString& file : std::as_const(listing_)) {
+    for (qsizetype index = 0; index < listing_.size(); ++index) {
+        const QStringView file = listing_.name(index);
         ordered_.append(file);
         if (IsCheckedFileName(file)) ++checked_;
         if (file.size() >= kMarkUnits) byName.push_back({file});
@@ -140,6 +134,17 @@ bool RecordNameIndex::holdsExactly(const platform::system::FolderFiles& folder) 
                 if (!contains(folder.name(folder.files[i]))) missing = true;
         });
     return !missing;
+}
+
+bool RecordNameIndex::holdsExactly(const RecordFileList& files) const {
+    if (files.size() != size()) return false;
+    qsizetype index = 0;
+    bool same = true;
+    ordered_.visitFrom({}, [&](QStringView file) {
+        same = file == files.name(index++);
+        return same;
+    });
+    return same;
 }
 
 QStringList RecordNameIndex::files() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/system/FolderFiles.h"
+#include "store/RecordFileList.h"
 #include "store/SortedBlocks.h"
 
 namespace store {
@@ -21,8 +22,8 @@ namespace store {
 // text the index keeps, which never move.
 class RecordNameIndex {
   public:
-    // Replaces the contents with the files of a listing.
-    void assign(const QStringList& files);
+    // Replaces the contents with the files of a listing, whose text the index then shares.
+    void assign(RecordFileList files);
     // Adds a file; a file already held is not added twice. True when it was added.
     bool insert(const QString& fileName);
 
@@ -36,8 +37,10 @@ class RecordNameIndex {
     };
     MatchingEnds matchingEnds(QStringView cleanedName) const;
     bool contains(QStringView fileName) const;
-    // True when the files of a folder listing are the files held, no more and no fewer.
+    // True when the files of a reading of a folder are the files held, no more and no fewer.
     bool holdsExactly(const platform::system::FolderFiles& folder) const;
+    // True when a listing holds the files held, in the same order.
+    bool holdsExactly(const RecordFileList& files) const;
     // Every file in name order.
     QStringList files() const;
     // Every file in name order, as views of the index's text: valid until the next assign.
@@ -65,7 +68,7 @@ class RecordNameIndex {
     template <typename Visit>
     void visitMatching(QStringView cleanedName, Visit visit) const;
 
-    QStringList listing_;
+    RecordFileList listing_;
     std::vector<std::unique_ptr<char16_t[]>> pieces_;
     char16_t* free_ = nullptr;
     std::size_t freeUnits_ = 0;
