@@ -207,15 +207,13 @@ void BulkCopyPanel::BulkCopy() {
     platform::text::SyncFileSystemOf(targetFolder);
     panels_.PictureGSubMenu(panel::kBulkCopy)->hide();
     if (!refusedLinks.isEmpty())
-        context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
+        context_.dialogs.warn(store::RefusedLinkText(store::ListedEntries(refusedLinks)),
                               window::kMainCaption);
     // A file whose name does not decode is listed under a name that leads to no file.
     const QStringList undecodable = SelectedEntries(
         platform::system::UndecodableFileNames(lists_.recordListBox().path()), option == 0);
     if (!undecodable.isEmpty())
-        context_.dialogs.warn(QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
-                                             "コピーできませんでした。\r\n\r\n") +
-                                  window::ListedEntries(undecodable),
+        context_.dialogs.warn(store::UndecodableNamesText(QStringLiteral("コピー"), undecodable),
                               window::kMainCaption);
     if (!failed.isEmpty()) ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
     // The copy ends as every bulk operation does, also after a warning about what it left.
