@@ -116,7 +116,7 @@ bool CalendarHandOff::offerWhenMissing(const QString& program) {
 bool CalendarHandOff::startCalendar(const QString& program) {
     const CommandLine line = PlainCommandLine(program, context_.shell.programFolder());
     context_.shell.startProgram(line.program, line.arguments, line.workingFolder);
-    if (channel_.WaitForWindow(kCalendarCaption, kCalendarWindowWait)) return true;
+    if (channel_.WaitForWindow(kCalendarCaption, windowWait_)) return true;
     context_.dialogs.showMessage({QStringLiteral("ソラメの画面が表示されませんでした。\r\n"
                                                  "ソラメを起動してから、もう一度送ってください。"),
                                   window::kMainCaption, MessageIcon::Exclamation});

@@ -43,6 +43,9 @@ class CalendarHandOff {
     // button the bar stays open and the address book comes back to the front.
     void SendToCalendar(Qt::MouseButton button);
 
+    // How long a started calendar has to show its window (kCalendarWindowWait unless changed).
+    void setWindowWait(std::chrono::milliseconds wait) { windowWait_ = wait; }
+
   private:
     // Starts the calendar program and waits for its window; false, after telling the user,
     // when the window did not appear in time.
@@ -56,6 +59,7 @@ class CalendarHandOff {
     const window::HistoryBox& history_;
     const window::AppContext& context_;
     platform::messaging::MessageChannel& channel_;
+    std::chrono::milliseconds windowWait_ = kCalendarWindowWait;
 };
 
 }  // namespace addressbook::exchange

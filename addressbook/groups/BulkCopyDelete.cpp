@@ -13,14 +13,13 @@
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/FormDesign.h"
 #include "addressbook/window/GroupBox.h"
-#include "addressbook/window/RecordList.h"
+#include "addressbook/window/RecordFileChanges.h"
 #include "addressbook/window/RecordLists.h"
 #include "addressbook/window/SmallPanels.h"
 #include "addressbook/window/VisibleList.h"
 #include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/SystemShell.h"
-#include "platform/system/UndecodableFileNames.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Twips.h"
 #include "store/DataFolders.h"
@@ -209,21 +208,24 @@ void BulkCopyPanel::BulkCopy() {
     if (!refusedLinks.isEmpty())
         context_.dialogs.warn(store::RefusedLinkText(store::ListedEntries(refusedLinks)),
                               window::kMainCaption);
-    // A file whose name does not decode is listed under a name that leads to no file.
-    const QStringList undecodable = SelectedEntries(
-        platform::system::UndecodableFileNames(lists_.recordListBox().path()), option == 0);
-    if (!undecodable.isEmpty())
-        context_.dialogs.warn(store::UndecodableNamesText(QStringLiteral("コピー"), undecodable),
-                              window::kMainCaption);
+    ReportUndecodableEntries(
+        context_.dialogs, QStringLiteral("コピー"),
+        SelectedUndecodableEntries(lists_.recordListBox().path(), option == 0));
     if (!failed.isEmpty()) ReportFailedEntries(context_.dialogs, QStringLiteral("コピー"), failed);
     // The copy ends as every bulk operation does, also after a warning about what it left.
     Tell(context_.dialogs, QStringLiteral("一括コピーが完了しました"));
 }
 
-BulkDeletePanel::BulkDeletePanel(window::SmallPanels& panels, window::RecordLists& lists,
-                                 const window::AppContext& context, window::RecordList& list,
+BulkDeletePanel::BulkDeletePanel(window::GroupBox& groups, window::SmallPanels& panels,
+                                 window::RecordLists& lists, window::RecordFileChanges& changes,
+                                 const window::AppContext& context,
                                  window::VisibleList& visibleList)
-    : panels_(panels), lists_(lists), context_(context), list_(list), visibleList_(visibleList) {
+    : groups_(groups),
+      panels_(panels),
+      lists_(lists),
+      changes_(changes),
+      context_(context),
+      visibleList_(visibleList) {
     QWidget* surface = panels_.PictureGSubMenu(panel::kBulkDelete);
     OptionGDel[0] = AddOption(surface, QStringLiteral("OptionGDel(0)"), 840,
                               QStringLiteral("■（チェックON）のみ一括削除"));
@@ -244,7 +246,7 @@ void BulkDeletePanel::BulkDelete() {
     }
     if (!AskWithoutIcon(context_.dialogs, QStringLiteral("一括削除を実行しますか？"))) return;
 
-    const int group = list_.currentGroup();
+    const int group = groups_.currentGroup();
     QStringList failed;
     for (const QString& entry : SelectedEntries(lists_.recordListBox().entries(), option == 0)) {
         const bool recordKept =
@@ -255,9 +257,12 @@ void BulkDeletePanel::BulkDelete() {
     }
     platform::text::SyncFileSystemOf(lists_.recordListBox().path());
     panels_.PictureGSubMenu(panel::kBulkDelete)->hide();
-    list_.RefreshRecordCount();
+    changes_.refreshRecordList();
     lists_.recordListBox().setFocus();
     visibleList_.SortAgainIfShown();
+    ReportUndecodableEntries(
+        context_.dialogs, QStringLiteral("削除"),
+        SelectedUndecodableEntries(lists_.recordListBox().path(), option == 0));
     if (failed.isEmpty())
         Tell(context_.dialogs, QStringLiteral("一括削除が完了しました"));
     else

@@ -11,7 +11,7 @@ class QRadioButton;
 
 namespace addressbook::window {
 class GroupBox;
-class RecordList;
+class RecordFileChanges;
 class RecordLists;
 class SmallPanels;
 class VisibleList;
@@ -49,9 +49,9 @@ class BulkCopyPanel : public QObject {
 class BulkDeletePanel : public QObject {
     Q_OBJECT
   public:
-    BulkDeletePanel(window::SmallPanels& panels, window::RecordLists& lists,
-                    const window::AppContext& context, window::RecordList& list,
-                    window::VisibleList& visibleList);
+    BulkDeletePanel(window::GroupBox& groups, window::SmallPanels& panels,
+                    window::RecordLists& lists, window::RecordFileChanges& changes,
+                    const window::AppContext& context, window::VisibleList& visibleList);
 
     void OpenDeletePanel();
     void BulkDelete();
@@ -60,10 +60,11 @@ class BulkDeletePanel : public QObject {
     QPushButton* CommandGDel = nullptr;
 
   private:
+    window::GroupBox& groups_;
     window::SmallPanels& panels_;
     window::RecordLists& lists_;
+    window::RecordFileChanges& changes_;
     const window::AppContext& context_;
-    window::RecordList& list_;
     window::VisibleList& visibleList_;
 };
 

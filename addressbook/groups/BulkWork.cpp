@@ -5,6 +5,8 @@
 #include "addressbook/window/FailedEntries.h"
 #include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/system/UndecodableFileNames.h"
+#include "store/RecordFile.h"
 #include "store/RecordName.h"
 
 namespace addressbook::groups {
@@ -22,6 +24,10 @@ QStringList SelectedEntries(const QStringList& entries, bool checkedOnly) {
     for (const QString& entry : entries)
         if (!entry.startsWith(store::kUncheckedMark)) selected.append(entry);
     return selected;
+}
+
+QStringList SelectedUndecodableEntries(const QString& folder, bool checkedOnly) {
+    return SelectedEntries(platform::system::UndecodableFileNames(folder), checkedOnly);
 }
 
 void Tell(platform::dialogs::Dialogs& dialogs, const QString& text) {
@@ -45,6 +51,12 @@ void ReportFailedEntries(platform::dialogs::Dialogs& dialogs, const QString& wha
     dialogs.warn(window::FailedEntriesText(
                      QStringLiteral("次のデータを%1できませんでした。").arg(what), entries),
                  window::kMainCaption);
+}
+
+void ReportUndecodableEntries(platform::dialogs::Dialogs& dialogs, const QString& what,
+                              const QStringList& entries) {
+    if (entries.isEmpty()) return;
+    dialogs.warn(store::UndecodableNamesText(what, entries), window::kMainCaption);
 }
 
 }  // namespace addressbook::groups

@@ -13,6 +13,11 @@ namespace addressbook::groups {
 // except those that begin with "□" (an entry with neither mark is taken), otherwise all.
 QStringList SelectedEntries(const QStringList& entries, bool checkedOnly);
 
+// The files of `folder` whose names do not decode (see UndecodableFileNames) that the
+// selection rule of SelectedEntries takes. The record list shows such a file under a name that
+// leads to no file, so a bulk operation cannot take it.
+QStringList SelectedUndecodableEntries(const QString& folder, bool checkedOnly);
+
 // The file names of the paths.
 QStringList FileNamesOf(const QStringList& paths);
 
@@ -24,5 +29,9 @@ bool AskWithoutIcon(platform::dialogs::Dialogs& dialogs, const QString& text);
 // first ten entries, then how many more.
 void ReportFailedEntries(platform::dialogs::Dialogs& dialogs, const QString& what,
                          const QStringList& entries);
+// Tells which entries a bulk operation left because their file names do not decode: `what`
+// ("コピー", "削除") and the entries; nothing without entries.
+void ReportUndecodableEntries(platform::dialogs::Dialogs& dialogs, const QString& what,
+                              const QStringList& entries);
 
 }  // namespace addressbook::groups

@@ -16,8 +16,8 @@ GroupMaintenance::GroupMaintenance(window::AddressBook& book)
     : book_(book),
       rename_(book.groupBox(), book.smallPanels(), book.context().dialogs),
       copy_(book.groupBox(), book.smallPanels(), book.lists(), book.context()),
-      delete_(book.smallPanels(), book.lists(), book.context(), book.recordList(),
-              book.visibleList()),
+      delete_(book.groupBox(), book.smallPanels(), book.lists(), book.recordFileChanges(),
+              book.context(), book.visibleList()),
       titles_(book.smallPanels(), book.titleBoxes(), book.lists(), book.context(),
               book.visibleList(), book.editing()) {
     window::WindowMenus& menus = book_.menus();

@@ -69,8 +69,10 @@ class KeyMessages : public ::testing::Test {
     void TearDown() override { QDir::setCurrent(startFolder_); }
 
     void writeWork(const QString& name, const QStringList& lines) {
-        ASSERT_TRUE((platform::text::WriteFileAtomically(JoinPath(book.workFolder(), name),
-                                                        Cp932Lines(lines), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
+        ASSERT_TRUE((platform::text::WriteFileAtomically(
+                         JoinPath(book.workFolder(), name), Cp932Lines(lines),
+                         platform::text::WritePolicy::ChosenByUser()) ==
+                     platform::text::WriteOutcome::Written));
     }
     // Runs a stand-in that sends the texts to the address book, one after another, and waits
     // for its end while the address book answers.
@@ -373,6 +375,7 @@ TEST_F(CalendarHandOff, AMissingCalendarIsOfferedAfterTheSelectionWasWritten) {
 
 TEST_F(CalendarHandOff, ACalendarThatNeverShowsItsWindowEndsTheWaitWithAMessage) {
     installCalendar();
+    exchange().calendar().setWindowWait(std::chrono::milliseconds(100));
     book.form().ComboRireki->addItem(QStringLiteral("山田   [0:グループ0]"));
     send(Qt::RightButton);
     EXPECT_EQ(book.shell.started.size(), 1);

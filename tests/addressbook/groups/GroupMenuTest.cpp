@@ -21,6 +21,7 @@
 #include "store/DataFolders.h"
 #include "store/GroupNames.h"
 #include "store/PicturePath.h"
+#include "tests/addressbook/groups/GroupsOnPorts.h"
 #include "tests/addressbook/support/AddressBookFixture.h"
 
 using addressbook::StartUpResult;
@@ -76,71 +77,96 @@ TEST_F(GroupMenuTest, TheMenuHoldsItsEntriesInOrderAndPopsUpFromTheButtonAndBoth
     }
 }
 
+// The rename panel on the window's ports, group 2 shown.
+class RenameOnPorts : public testsupport::GroupsOnPorts {
+  protected:
+    RenameOnPorts() { window.showGroup(2); }
+
+    void renameTo(const QString& typed) {
+        rename.OpenRenamePanel();
+        rename.TextGName->setText(typed);
+        rename.CommandGName->click();
+    }
+
+    GroupRename rename{window, window, dialogs};
+};
+
 struct RenameCase {
     const char* typed;
     const char* stored;
 };
 
-TEST_F(GroupMenuTest, RenamingChangesOnlyTheNameFullWidthWhenItHoldsAFileNameCharacter) {
+TEST_F(RenameOnPorts, TheNameTurnsFullWidthWhenItHoldsAFileNameCharacter) {
+    for (const RenameCase& names :
+         {RenameCase{"取引先", "取引先"}, RenameCase{"A/B", "Ａ／Ｂ"},
+          RenameCase{"c:\\d", "ｃ：￥ｄ"}, RenameCase{"x\\y", "ｘ￥ｙ"}}) {
+        SCOPED_TRACE(names.typed);
+        window.log.clear();
+        const QString before = window.groupNames[2];
+        rename.OpenRenamePanel();
+        EXPECT_TRUE(window.PictureGSubMenu(3)->isVisible());
+        EXPECT_EQ(rename.LabelGName->text(), before);
+        EXPECT_EQ(rename.TextGName->selectedText(), before);
+        rename.TextGName->setText(QString::fromUtf8(names.typed));
+        rename.CommandGName->click();
+
+        const QString stored = QString::fromUtf8(names.stored);
+        EXPECT_EQ(window.log, QStringList{"rename " + stored});
+        EXPECT_EQ(window.groupNames[2], stored);
+        EXPECT_EQ(rename.TextGName->text(), stored);
+        EXPECT_EQ(window.currentGroup(), 2);
+        EXPECT_FALSE(window.PictureGSubMenu(3)->isVisible());
+    }
+    EXPECT_EQ(window.groupNames.size(), 60);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A name with characters the names file cannot hold is refused with the characters named; the
+// group keeps its name.
+TEST_F(RenameOnPorts, ANameWithCharactersOutsideShiftJisIsRefused) {
+    const QString before = window.groupNames[2];
+    for (const auto& [typed, named] :
+         {std::pair{u"友達😀"_qs, u"😀"_qs}, std::pair{u"한글☃"_qs, u"한 글 ☃"_qs}}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs.clear();
+        renameTo(typed);
+        EXPECT_EQ(dialogs.messages(),
+                  QList{testsupport::Warning(
+                      u"次の文字はShift-JISで保存できないため、グループ名に使えません。\r\n"_qs +
+                      named)});
+        EXPECT_EQ(window.groupNames[2], before);
+        EXPECT_TRUE(window.PictureGSubMenu(3)->isVisible());
+    }
+    EXPECT_TRUE(window.log.isEmpty());
+}
+
+// On the running address book: the group box shows the new name in the group's place, the group
+// keeps its records and pictures, and the name is written at the close.
+TEST_F(GroupMenuTest, ARenamedGroupKeepsItsPlaceAndRecordsAndItsNameOutlastsARestart) {
     book.writeRecord(2, QStringLiteral("■  青木"), SampleRecord(QStringLiteral("青木")));
     const QString picture = store::PicturePath(book.dataRoot(), 2, QStringLiteral("■  青木"));
     QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("BM picture");
     file.close();
-    ASSERT_TRUE(QFile::exists(picture));
     book.selectGroup(2);
-    const QString before = book.form().ComboG->itemText(2);
 
-    for (const RenameCase& names :
-         {RenameCase{"取引先", "取引先"}, RenameCase{"A/B", "Ａ／Ｂ"},
-          RenameCase{"c:\\d", "ｃ：￥ｄ"}, RenameCase{"x\\y", "ｘ￥ｙ"}}) {
-        SCOPED_TRACE(names.typed);
-        book.form().mGro[0]->trigger();
-        EXPECT_TRUE(book.form().PictureGSubMenu(3)->isVisible());
-        EXPECT_EQ(rename->TextGName->selectedText(), rename->LabelGName->text());
-        rename->TextGName->setText(QString::fromUtf8(names.typed));
-        rename->CommandGName->click();
-
-        EXPECT_EQ(book.form().ComboG->itemText(2), QString::fromUtf8(names.stored));
-        EXPECT_EQ(rename->TextGName->text(), QString::fromUtf8(names.stored));
-        EXPECT_EQ(book.form().ComboG->currentIndex(), 2);
-        EXPECT_EQ(book.form().ComboG->count(), 60);
-        EXPECT_EQ(book.listEntries(), QStringList{QStringLiteral("■  青木")});
-        EXPECT_FALSE(book.form().PictureGSubMenu(3)->isVisible());
-    }
-    EXPECT_NE(before, book.form().ComboG->itemText(2));
+    book.form().mGro[0]->trigger();
+    EXPECT_TRUE(book.form().PictureGSubMenu(3)->isVisible());
+    rename->TextGName->setText(QStringLiteral("x\\y"));
+    rename->CommandGName->click();
+    EXPECT_EQ(book.form().ComboG->itemText(2), QStringLiteral("ｘ￥ｙ"));
+    EXPECT_EQ(book.form().ComboG->currentIndex(), 2);
+    EXPECT_EQ(book.form().ComboG->count(), 60);
+    EXPECT_EQ(book.listEntries(), QStringList{QStringLiteral("■  青木")});
+    EXPECT_FALSE(book.form().PictureGSubMenu(3)->isVisible());
     EXPECT_TRUE(QFile::exists(picture));
-    EXPECT_TRUE(book.dialogs.messages().isEmpty());
 
     book.close();
     EXPECT_TRUE(book.dataFile(QStringLiteral("Add_Data/addex.ini"))
                     .contains(testsupport::Cp932Lines({QStringLiteral("ｘ￥ｙ")})));
     ASSERT_EQ(book.restart(), StartUpResult::Running);
     EXPECT_EQ(book.form().ComboG->itemText(2), QStringLiteral("ｘ￥ｙ"));
-}
-
-// A name with characters the names file cannot hold is refused with the characters named; the
-// group keeps its name, also in the file written at the close.
-TEST_F(GroupMenuTest, ANameWithCharactersOutsideShiftJisIsRefused) {
-    book.selectGroup(2);
-    const QString before = book.form().ComboG->itemText(2);
-    for (const auto& [typed, named] :
-         {std::pair{u"友達😀"_qs, u"😀"_qs}, std::pair{u"한글☃"_qs, u"한 글 ☃"_qs}}) {
-        SCOPED_TRACE(typed.toStdString());
-        book.dialogs.clear();
-        book.form().mGro[0]->trigger();
-        rename->TextGName->setText(typed);
-        rename->CommandGName->click();
-        EXPECT_EQ(book.dialogs.messages(),
-                  QList{testsupport::Warning(
-                      u"次の文字はShift-JISで保存できないため、グループ名に使えません。\r\n"_qs +
-                      named)});
-        EXPECT_EQ(book.form().ComboG->itemText(2), before);
-        EXPECT_TRUE(book.form().PictureGSubMenu(3)->isVisible());
-    }
-    book.close();
-    EXPECT_FALSE(book.dataFile(QStringLiteral("Add_Data/addex.ini")).contains("?"));
 }
 
 struct CountingSorter : addressbook::window::RecordSorting {
