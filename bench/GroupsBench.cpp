@@ -47,7 +47,7 @@ struct Fixture {
         options.groupSizes = {kRecords};
         const bench::DataSetSummary summary = bench::WriteDataSet(shell.driveRoot(), options);
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
-        entries = store::ListRecordFiles(folder(0));
+        entries = store::ListRecordFiles(folder(0)).toStringList();
         QImage face(400, 300, QImage::Format_RGB32);
         face.fill(QColor(200, 150, 100));
         const QByteArray picture =

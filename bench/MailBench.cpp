@@ -32,8 +32,9 @@ struct Fixture {
         options.groupSizes = {kRecords};
         const bench::DataSetSummary summary = bench::WriteDataSet(shell.driveRoot(), options);
         if (!temp.isValid() || !summary.error.isEmpty()) bench::FailSetUp(summary.error);
-        for (const QString& entry : store::ListRecordFiles(folder()))
-            if (store::IsCheckedFileName(entry)) checked.append(entry);
+        const store::RecordFileList entries = store::ListRecordFiles(folder());
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (store::IsCheckedFileName(entries.name(i))) checked.append(entries.value(i));
         book =
             bench::StartAddressBook(shell, dialogs, temp.filePath(QStringLiteral("rupina.lock")));
         book->window().form().ComboG->setCurrentIndex(0);

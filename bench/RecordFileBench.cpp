@@ -44,8 +44,9 @@ struct Fixture {
         for (std::size_t k = 0; k < kReadSizes.size(); ++k) {
             const QString group = store::GroupFolderPath(folder.path() + u'/', int(k));
             paths.emplace_back();
-            for (const QString& name : store::ListRecordFiles(group))
-                paths.back().append(platform::system::JoinPath(group, name));
+            const store::RecordFileList names = store::ListRecordFiles(group);
+            for (qsizetype i = 0; i < names.size(); ++i)
+                paths.back().append(platform::system::JoinPath(group, names.value(i)));
         }
 
         writeFolder = folder.filePath(QStringLiteral("written"));

@@ -58,12 +58,12 @@ void GroupView::SelectConverterGroup() {
 void GroupView::RefreshGroupSummary() {
     store::RecordFolder listing =
         folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
-    takeListing(std::move(listing.files));
+    takeListing(listing.files.toStringList());
     ShowGroupSummary(listing.bytes);
 }
 
 void GroupView::RefreshEntries() {
-    takeListing(folder_.isEmpty() ? QStringList() : store::ListRecordFiles(folder_));
+    takeListing(folder_.isEmpty() ? QStringList() : store::ListRecordFiles(folder_).toStringList());
 }
 
 void GroupView::ShowGroupSummary(std::int64_t bytes) {

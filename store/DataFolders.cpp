@@ -229,11 +229,11 @@ constexpr std::size_t kPrefixUnits = kPrefixWords * kUnitsPerWord;
 
 struct Keyed {
     std::uint64_t prefix[kPrefixWords];
-    std::size_t offset;
-    std::size_t length;
+    std::uint32_t offset;
+    std::uint32_t length;
 };
 
-Keyed KeyedName(const char16_t* key, std::size_t offset, std::size_t length) {
+Keyed KeyedName(const char16_t* key, std::uint32_t offset, std::uint32_t length) {
     Keyed keyed{{0, 0, 0}, offset, length};
     for (std::size_t i = 0; i < kPrefixUnits; ++i)
         keyed.prefix[i / kUnitsPerWord] =
@@ -264,6 +264,51 @@ struct KeyedLess {
     }
 };
 
+// The prefixes as a number of bytes, the highest byte of each word first: the order of the
+// prefixes is the order of these bytes.
+constexpr std::size_t kPrefixBytes = kPrefixWords * sizeof(std::uint64_t);
+
+unsigned PrefixByte(const Keyed& keyed, std::size_t byte) {
+    return unsigned(keyed.prefix[byte / 8] >> (56 - 8 * (byte % 8))) & 0xFF;
+}
+
+// A range this short is sorted by comparisons.
+constexpr std::size_t kFewForBuckets = 64;
+
+// Sorts the entries of [first, last), whose prefixes agree in their bytes before `byte`: into
+// buckets by that byte (`scratch` has room for the range), each bucket by the next bytes, and
+// a short range, or one whose prefixes are all the same, by KeyedLess. A large folder's sort
+// thus decides most of its order by a few passes over the entries, not by comparisons (in a
+// large group, most names of a comparison sort begin alike and compare their prefixes whole).
+void SortKeyed(Keyed* first, Keyed* last, std::size_t byte, Keyed* scratch, const KeyedLess& less) {
+    const std::size_t count = std::size_t(last - first);
+    std::size_t counts[256];
+    for (; byte < kPrefixBytes && count > kFewForBuckets; ++byte) {
+        std::fill(std::begin(counts), std::end(counts), 0);
+        for (const Keyed* keyed = first; keyed != last; ++keyed) ++counts[PrefixByte(*keyed, byte)];
+        // One bucket only: the next byte decides.
+        if (counts[PrefixByte(*first, byte)] == count) continue;
+        std::size_t starts[256];
+        std::size_t start = 0;
+        for (std::size_t bucket = 0; bucket < 256; ++bucket) {
+            starts[bucket] = start;
+            start += counts[bucket];
+        }
+        for (const Keyed* keyed = first; keyed != last; ++keyed)
+            scratch[starts[PrefixByte(*keyed, byte)]++] = *keyed;
+        std::copy(scratch, scratch + count, first);
+        start = 0;
+        for (const std::size_t bucketCount : counts) {
+            if (bucketCount > 1)
+                SortKeyed(first + start, first + start + bucketCount, byte + 1, scratch + start,
+                          less);
+            start += bucketCount;
+        }
+        return;
+    }
+    std::sort(first, last, less);
+}
+
 // Merges the sorted neighbouring ranges of `keyed` into one, two at a time. Ends between two
 // rounds, the entries in no useful order, when `stop` is requested.
 void MergeSortedRanges(Keyed* keyed, std::vector<IndexRange> ranges, const KeyedLess& less,
@@ -286,12 +331,13 @@ constexpr std::size_t kNamesPerThread = 4096;
 
 // The names in listing order. The keys of all names lie in one buffer, each at the place of its
 // name in the folder's text. No names when `stop` is requested before the end.
-QStringList SortedNames(const FolderFiles& folder, std::stop_token stop = {}) {
+RecordFileList SortedNames(FolderFiles folder, std::stop_token stop = {}) {
     if (stop.stop_requested()) return {};
     const std::size_t count = folder.files.size();
     // Every key and every entry is written before it is read: no need to clear them first.
     const auto keys = std::make_unique_for_overwrite<char16_t[]>(std::size_t(folder.names.size()));
     const auto keyed = std::make_unique_for_overwrite<Keyed[]>(count);
+    const auto scratch = std::make_unique_for_overwrite<Keyed[]>(count);
     const KeyedLess less{keys.get(), folder.names};
     const std::vector<IndexRange> ranges =
         platform::system::SplitForThreads(count, kNamesPerThread);
@@ -300,45 +346,41 @@ QStringList SortedNames(const FolderFiles& folder, std::stop_token stop = {}) {
             const FolderFiles::File& file = folder.files[i];
             char16_t* key = keys.get() + file.offset;
             WriteFoldedKey(folder.name(file), key);
-            keyed[i] = KeyedName(key, std::size_t(file.offset), std::size_t(file.length));
+            keyed[i] = KeyedName(key, std::uint32_t(file.offset), std::uint32_t(file.length));
         }
-        std::sort(keyed.get() + range.begin, keyed.get() + range.end, less);
+        SortKeyed(keyed.get() + range.begin, keyed.get() + range.end, 0,
+                  scratch.get() + range.begin, less);
     });
     MergeSortedRanges(keyed.get(), ranges, less, stop);
     if (stop.stop_requested()) return {};
-    QStringList names;
-    names.resize(qsizetype(count));
-    QString* const out = names.data();
-    platform::system::RunOnThreads(ranges, [&](IndexRange range) {
-        for (std::size_t i = range.begin; i < range.end; ++i)
-            out[i] = QStringView(folder.names)
-                         .sliced(qsizetype(keyed[i].offset), qsizetype(keyed[i].length))
-                         .toString();
-    });
-    return names;
+    QList<RecordFileList::Place> places;
+    places.resize(qsizetype(count));
+    RecordFileList::Place* const out = places.data();
+    for (std::size_t i = 0; i < count; ++i) out[i] = {keyed[i].offset, keyed[i].length};
+    return RecordFileList(std::move(folder.names), std::move(places));
 }
 
 }  // namespace
 
-QStringList ListRecordFiles(const QString& folder, std::stop_token stop) {
+RecordFileList ListRecordFiles(const QString& folder, std::stop_token stop) {
     return SortedNames(platform::system::ListFolderFiles(folder, false, stop), stop);
 }
 
-QStringList ListRecordFilesAtStart(const QString& folder, std::stop_token stop) {
+RecordFileList ListRecordFilesAtStart(const QString& folder, std::stop_token stop) {
     FolderFiles files = platform::system::ListFolderFiles(folder, false, stop);
     if (stop.stop_requested()) return {};
     platform::text::RemoveStaleTemporaryFiles(folder, files.hidden);
     // A name under both marks is rare: only then is the folder read again.
     if (SeparateEveryTwins(folder, files, stop))
         files = platform::system::ListFolderFiles(folder, false, stop);
-    return SortedNames(files, stop);
+    return SortedNames(std::move(files), stop);
 }
 
 RecordFolder ReadRecordFolder(const QString& folder) {
-    const FolderFiles files = platform::system::ListFolderFiles(folder, true);
+    FolderFiles files = platform::system::ListFolderFiles(folder, true);
     RecordFolder result;
     for (const FolderFiles::File& file : files.files) result.bytes += file.size;
-    result.files = SortedNames(files);
+    result.files = SortedNames(std::move(files));
     return result;
 }
 

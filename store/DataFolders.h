@@ -7,6 +7,7 @@
 #include <stop_token>
 
 #include "platform/system/SystemShell.h"
+#include "store/RecordFileList.h"
 #include "store/Version.h"
 
 namespace store {
@@ -80,16 +81,16 @@ bool RecordFileNameLess(const QString& a, const QString& b);
 // The record files of a folder in name order. Hidden files (such as the temporary files of an
 // unfinished write) and folders are not records. When `stop` is requested the reading ends
 // early with an incomplete list, which the caller drops.
-QStringList ListRecordFiles(const QString& folder, std::stop_token stop = {});
+RecordFileList ListRecordFiles(const QString& folder, std::stop_token stop = {});
 
 // ListRecordFiles of the group a program shows at its start, whose reading of the folder also
 // does what RemoveInterruptedWrites does there (the stale temporary files removed, every name
 // under both marks resolved by SeparateEveryTwins), so that the start reads that folder once.
-QStringList ListRecordFilesAtStart(const QString& folder, std::stop_token stop = {});
+RecordFileList ListRecordFilesAtStart(const QString& folder, std::stop_token stop = {});
 
 struct RecordFolder {
     // The record files in name order, as ListRecordFiles gives them.
-    QStringList files;
+    RecordFileList files;
     // The sizes of those files added up.
     std::int64_t bytes = 0;
 };

@@ -8,7 +8,7 @@ namespace addressbook::window {
 
 BackgroundListing::BackgroundListing(const QString& folder, std::function<void()> arrived)
     : thread_([this, folder, arrived = std::move(arrived)](std::stop_token stop) {
-          QStringList names = store::ListRecordFilesAtStart(folder, stop);
+          store::RecordFileList names = store::ListRecordFilesAtStart(folder, stop);
           // A stopped reading is incomplete: it arrives nowhere.
           const bool stopped = stop.stop_requested();
           {
@@ -20,7 +20,7 @@ BackgroundListing::BackgroundListing(const QString& folder, std::function<void()
           if (!stopped) arrived();
       }) {}
 
-QStringList BackgroundListing::take() {
+store::RecordFileList BackgroundListing::take() {
     std::unique_lock lock(mutex_);
     read_.wait(lock, [this] { return done_; });
     return std::move(names_);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "store/RecordFileList.h"
 
 namespace addressbook::window {
 
@@ -24,7 +25,7 @@ class BackgroundListing {
 
     // The record files of the folder; waits until they are read. Once only. Empty when the
     // reading was stopped.
-    QStringList take();
+    store::RecordFileList take();
     // Asks the reading to end early, without waiting for it: the program is ending.
     void stop() { thread_.request_stop(); }
 
@@ -32,7 +33,7 @@ class BackgroundListing {
     std::mutex mutex_;
     std::condition_variable read_;
     bool done_ = false;
-    QStringList names_;
+    store::RecordFileList names_;
     // Last, so that it is stopped and joined before the members it writes go.
     std::jthread thread_;
 };

@@ -11,15 +11,27 @@
 
 namespace addressbook::window {
 
-// The file names of one folder listing, shown as they are.
+// The file names of one folder listing, shown as they are. A name becomes a string of its own
+// only when it is shown or asked for: a group of tens of thousands of records is taken into the
+// list without a string per record.
 class RecordFileModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
 
-    const QStringList& names() const { return names_; }
-    void setNames(QStringList names) {
+    const store::RecordFileList& names() const { return names_; }
+    // The names as strings, made at the first call after the names changed.
+    const QStringList& nameStrings() const {
+        if (!stringsMade_) {
+            strings_ = names_.toStringList();
+            stringsMade_ = true;
+        }
+        return strings_;
+    }
+    void setNames(store::RecordFileList names) {
         beginResetModel();
         names_ = std::move(names);
+        strings_.clear();
+        stringsMade_ = false;
         endResetModel();
     }
 
@@ -28,12 +40,14 @@ class RecordFileModel : public QAbstractListModel {
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= names_.size()) return {};
-        if (role == Qt::DisplayRole || role == Qt::EditRole) return names_[index.row()];
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return names_.value(index.row());
         return {};
     }
 
   private:
-    QStringList names_;
+    store::RecordFileList names_;
+    mutable QStringList strings_;
+    mutable bool stringsMade_ = false;
 };
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new RecordFileModel(this)) {
@@ -131,6 +145,11 @@ void FileListBox::runWhenListed() {
 }
 
 QStringList FileListBox::entries() const {
+    waitForListing();
+    return model_->nameStrings();
+}
+
+const store::RecordFileList& FileListBox::files() const {
     waitForListing();
     return model_->names();
 }

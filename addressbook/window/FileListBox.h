@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "store/RecordFileList.h"
+
 namespace addressbook::window {
 
 class BackgroundListing;
@@ -48,8 +50,11 @@ class FileListBox : public QListView {
     // list was read anew).
     void whenListed(std::function<void()> work);
 
-    // The entries in list order (a shared copy: taking it costs no copy of the names).
+    // The entries in list order, as strings (made once for each reading of the folder; a shared
+    // copy of them after that).
     QStringList entries() const;
+    // The entries in list order as they were read, without a string per entry.
+    const store::RecordFileList& files() const;
     int count() const;
     QString entry(int index) const;
     // The position of the selected entry, -1 when none is selected.

@@ -29,8 +29,9 @@ void RecordList::RefreshRecordCount() {
 
 void RecordList::WriteRecordCount() {
     int checked = 0;
-    for (const QString& entry : form_.FileG->entries())
-        if (store::IsCheckedFileName(entry)) ++checked;
+    const store::RecordFileList& files = form_.FileG->files();
+    for (qsizetype index = 0; index < files.size(); ++index)
+        if (store::IsCheckedFileName(files.name(index))) ++checked;
     form_.LabelInfo->setText(CountLine(form_.FileG->count(), checked));
 }
 

@@ -10,9 +10,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <memory>
 
 #include "platform/system/ParallelRanges.h"
 #endif
@@ -45,12 +48,16 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
 
 namespace {
 
-// An entry as the system gives it: its name's place in the folder's name bytes (and, once
-// decoded, in the names' text), whether it is a record file (a plain file, or a link to one) and
-// its size when that was asked for.
+// A record of the folder as the system gives it: where its name lies in the records read (and,
+// once decoded, from where its range of entries writes names in the names' text), whether it is
+// a record file (a plain file, or a link to one) and its size when that was asked for.
 struct Entry {
-    std::size_t offset = 0;
-    std::size_t length = 0;
+    std::uint32_t name = 0;
+    std::uint32_t length = 0;
+    // Where the decoded name lies in the names' text; before the decoding, the name bytes of the
+    // entries before this one, where the decoded names of a range of entries begin (a byte never
+    // gives more than one UTF-16 code unit).
+    std::uint32_t text = 0;
     bool keep = true;
     std::int64_t size = 0;
 };
@@ -59,6 +66,45 @@ struct Entry {
 // lookup of one name, and a group of 100,000 files would otherwise spend most of its summary
 // there. Its names are decoded on several threads too.
 constexpr std::size_t kEntriesPerThread = 4096;
+
+// The folder's records are read straight into one buffer, at least and at most this much at a
+// time (a stop waits for one reading at most); the names stay there, each ended by a NUL, for
+// the status calls and the decoding.
+constexpr std::size_t kLeastRead = 64 * 1024;
+constexpr std::size_t kMostRead = 1024 * 1024;
+
+struct FreeBuffer {
+    void operator()(char* buffer) const { std::free(buffer); }
+};
+
+// All records of an open folder, as getdents64 writes them, and their size in bytes; no
+// buffer when the folder cannot be read. The buffer is sized from the folder's own size (the
+// space its records take on disk, close to what they take here) and grown by reallocation,
+// which moves no pages of a large buffer. Ends early when `stop` is requested.
+std::unique_ptr<char[], FreeBuffer> ReadRecords(int directoryFd, std::size_t& size,
+                                                std::stop_token stop) {
+    struct stat status {};
+    std::size_t capacity = kLeastRead;
+    if (fstat(directoryFd, &status) == 0 && status.st_size > 0)
+        capacity = std::max(capacity, std::size_t(status.st_size) + kLeastRead);
+    std::unique_ptr<char[], FreeBuffer> records(static_cast<char*>(std::malloc(capacity)));
+    size = 0;
+    while (records && !stop.stop_requested()) {
+        if (capacity - size < kLeastRead) {
+            capacity *= 2;
+            char* const grown = static_cast<char*>(std::realloc(records.get(), capacity));
+            if (!grown) return nullptr;
+            (void)records.release();
+            records.reset(grown);
+        }
+        const ssize_t read =
+            getdents64(directoryFd, records.get() + size, std::min(capacity - size, kMostRead));
+        if (read < 0) return nullptr;
+        if (read == 0) break;
+        size += std::size_t(read);
+    }
+    return records;
+}
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -105,67 +151,80 @@ qsizetype DecodeWellFormedUtf8(const unsigned char* bytes, std::size_t size, QCh
 
 FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
     FolderFiles result;
-    DIR* directory = opendir(QFile::encodeName(folder).constData());
-    if (!directory) return result;
-    const int directoryFd = dirfd(directory);
-    // The names as the system gives them, each followed by a NUL for the status calls.
-    std::string bytes;
+    const int directoryFd =
+        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd < 0) return result;
+    std::size_t size = 0;
+    const std::unique_ptr<char[], FreeBuffer> records = ReadRecords(directoryFd, size, stop);
+    if (!records) {
+        close(directoryFd);
+        return result;
+    }
     std::vector<Entry> entries;
+    // Most records hold a name of a few dozen bytes.
+    entries.reserve(size / 40);
     // The entries whose status is needed: their size was asked for or their kind is not known.
     std::vector<std::size_t> asked;
-    while (const dirent* entry = readdir(directory)) {
-        if (stop.stop_requested()) break;
+    std::uint32_t nameBytes = 0;
+    for (std::size_t at = 0; at < size;) {
+        const auto* const record = reinterpret_cast<const dirent64*>(records.get() + at);
+        at += record->d_reclen;
+        const char* const name = record->d_name;
         // Hidden entries, "." and ".." among them, are never records.
-        if (entry->d_name[0] == '.') {
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                result.hidden.append(QFile::decodeName(entry->d_name));
+        if (name[0] == '.') {
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+                result.hidden.append(QFile::decodeName(name));
             continue;
         }
-        const bool plain = entry->d_type == DT_REG;
+        const bool plain = record->d_type == DT_REG;
         // A link counts as the file it leads to; an entry of unknown kind is asked for.
-        const bool ask = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+        const bool ask = record->d_type == DT_LNK || record->d_type == DT_UNKNOWN;
         if (!plain && !ask) continue;
         if (ask || withSizes) asked.push_back(entries.size());
-        const std::size_t length = std::strlen(entry->d_name);
-        entries.push_back({bytes.size(), length});
-        bytes.append(entry->d_name, length + 1);
+        const auto length = std::uint32_t(std::strlen(name));
+        entries.push_back({std::uint32_t(name - records.get()), length, nameBytes});
+        nameBytes += length;
     }
     ForEachRange(asked.size(), kEntriesPerThread, [&](IndexRange range) {
         for (std::size_t i = range.begin; i < range.end; ++i) {
             Entry& entry = entries[asked[i]];
             struct stat status {};
-            entry.keep = fstatat(directoryFd, bytes.data() + entry.offset, &status, 0) == 0 &&
+            entry.keep = fstatat(directoryFd, records.get() + entry.name, &status, 0) == 0 &&
                          S_ISREG(status.st_mode);
             entry.size = status.st_size;
         }
     });
-    closedir(directory);
+    close(directoryFd);
 
-    // Each name is decoded to the place its bytes have in `bytes` (a byte never gives more than
-    // one UTF-16 code unit), so that the names of a large folder are decoded on several threads.
-    result.names.resize(qsizetype(bytes.size()));
+    // The names of each range of entries are decoded one after the other from where its first
+    // entry's bytes would begin: on one thread the text holds no room between names, and the
+    // ranges of several threads never meet.
+    result.names.resize(qsizetype(nameBytes));
     QChar* const names = result.names.data();
-    ForEachRange(entries.size(), kEntriesPerThread, [&](IndexRange range) {
+    const std::vector<IndexRange> ranges = SplitForThreads(entries.size(), kEntriesPerThread);
+    RunOnThreads(ranges, [&](IndexRange range) {
+        if (range.begin == range.end) return;
         QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+        QChar* out = names + entries[range.begin].text;
         for (std::size_t i = range.begin; i < range.end; ++i) {
             Entry& entry = entries[i];
             if (!entry.keep) continue;
-            QChar* const name = names + entry.offset;
-            const char* const from = bytes.data() + entry.offset;
+            const char* const from = records.get() + entry.name;
             const qsizetype decoded = DecodeWellFormedUtf8(
-                reinterpret_cast<const unsigned char*>(from), entry.length, name);
-            entry.length = std::size_t(
-                decoded >= 0
-                    ? decoded
-                    : decoder.appendToBuffer(name, QByteArrayView(from, qsizetype(entry.length))) -
-                          name);
+                reinterpret_cast<const unsigned char*>(from), entry.length, out);
+            QChar* const end =
+                decoded >= 0 ? out + decoded
+                             : decoder.appendToBuffer(out, QByteArrayView(from, entry.length));
+            entry.text = std::uint32_t(out - names);
+            entry.length = std::uint32_t(end - out);
+            out = end;
         }
     });
     result.files.reserve(entries.size());
     for (const Entry& entry : entries)
         if (entry.keep)
             result.files.push_back(
-                {qsizetype(entry.offset), qsizetype(entry.length), withSizes ? entry.size : 0});
+                {qsizetype(entry.text), qsizetype(entry.length), withSizes ? entry.size : 0});
     return result;
 }
 

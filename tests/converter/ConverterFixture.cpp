@@ -51,7 +51,7 @@ void ConverterTest::writeRecord(int group, const QString& fileName,
 }
 
 QStringList ConverterTest::recordFiles(int group) const {
-    return store::ListRecordFiles(groupFolder(group));
+    return store::ListRecordFiles(groupFolder(group)).toStringList();
 }
 
 QByteArray ConverterTest::fileBytes(const QString& path) const {

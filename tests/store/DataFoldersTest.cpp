@@ -258,6 +258,45 @@ TEST(DataFolders, ALargeFolderSortedInPartsKeepsTheNameOrder) {
     EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), expected);
 }
 
+TEST(DataFolders, NamesThatBeginAlikeAreSortedByWhatFollows) {
+    // Hundreds of names whose first twelve code units are the same, or differ only in case, or
+    // end in a character beyond the 16-bit range across the twelfth unit, so that whole groups
+    // of them tie in the sort's fixed prefix and are told apart by the rest of the name.
+    TempFolder temp;
+    temp.makeFolder(QStringLiteral("g"));
+    const QStringList starts{"■  山田太郎山田太郎山", "■  山田太郎山田太郎𠮷", "□  ABCDEFGHI",
+                             "□  abcdefghi", "□  ABCDEFGHI𠮷"};
+    const QStringList rests{"", "a", "A", "b", "B", "ａ", "Ａ", " 1", "1"};
+    QStringList names;
+    for (const QString& start : starts)
+        for (const QString& rest : rests)
+            for (int number = 0; number < 12; ++number)
+                names.append(start + rest + (number == 0 ? QString() : QString::number(number)));
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        QFile file(temp.file(QStringLiteral("g/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), RecordFileNameLess);
+    EXPECT_EQ(ListRecordFiles(temp.file(QStringLiteral("g"))), expected);
+}
+
+TEST(DataFolders, ListedNamesAreFoundByPositionAndByName) {
+    TempFolder temp;
+    for (const char* name : {"□  b", "■  a", "□  B"}) temp.write(QStringLiteral("g/") + name, "");
+    const RecordFileList files = ListRecordFiles(temp.file(QStringLiteral("g")));
+    EXPECT_EQ(files.toStringList(), (QStringList{"■  a", "□  B", "□  b"}));
+    EXPECT_EQ(files.name(2), QStringLiteral("□  b"));
+    EXPECT_EQ(files.value(1), QStringLiteral("□  B"));
+    EXPECT_EQ(files.value(3), QString());
+    EXPECT_EQ(files.value(-1), QString());
+    EXPECT_EQ(files.indexOf(QStringLiteral("□  b")), 2);
+    EXPECT_TRUE(files.contains(QStringLiteral("■  a")));
+    EXPECT_EQ(files.indexOf(QStringLiteral("■  A")), -1);
+    EXPECT_FALSE(files == (QStringList{"■  a", "□  b", "□  B"}));
+}
+
 TEST(DataFolders, AStoppedListingEndsEmpty) {
     TempFolder temp;
     temp.write(QStringLiteral("g/□  a"), "");

@@ -1,5 +1,7 @@
 #include "tests/support/ValuePrinters.h"
 
+#include <gtest/gtest-printers.h>
+
 #include <array>
 #include <cstdio>
 #include <ostream>
@@ -8,6 +10,7 @@
 #include "platform/printing/PageSurface.h"
 #include "platform/text/Cp932.h"
 #include "store/Record.h"
+#include "store/RecordFileList.h"
 #include "tests/support/FakeSystemShell.h"
 
 namespace testsupport {
@@ -121,6 +124,14 @@ void PrintTo(const Record& record, std::ostream* out) {
     *out << ", title2: ";
     PrintQuoted(record.title2, out);
     *out << "}";
+}
+
+// As the list of its names.
+void PrintTo(const RecordFileList& list, std::ostream* out) {
+    QStringList names;
+    for (qsizetype index = 0; index < list.size(); ++index)
+        names.append(list.name(index).toString());
+    *out << testing::PrintToString(names);
 }
 
 }  // namespace store

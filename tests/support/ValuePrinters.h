@@ -21,7 +21,9 @@ void PrintTo(const QByteArray& bytes, std::ostream* out);
 
 namespace store {
 struct Record;
+class RecordFileList;
 void PrintTo(const Record& record, std::ostream* out);
+void PrintTo(const RecordFileList& list, std::ostream* out);
 }  // namespace store
 
 namespace platform::dialogs {

@@ -26,7 +26,7 @@ class FindingOnPorts : public ::testing::Test {
 
     // The record files of a group folder, in name order.
     QStringList files(int group = 0) const {
-        return store::ListRecordFiles(store::GroupFolderPath(folder.path(), group));
+        return store::ListRecordFiles(store::GroupFolderPath(folder.path(), group)).toStringList();
     }
 
     TempFolder folder;

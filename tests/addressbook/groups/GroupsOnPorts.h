@@ -31,7 +31,7 @@ class GroupsOnPorts : public ::testing::Test {
 
     // The record files of a group folder, in name order.
     QStringList files(int group) const {
-        return store::ListRecordFiles(store::GroupFolderPath(folder.path(), group));
+        return store::ListRecordFiles(store::GroupFolderPath(folder.path(), group)).toStringList();
     }
     bool writePicture(int group, const QString& entry, const QByteArray& bytes) const {
         QFile file(store::PicturePath(folder.path(), group, entry));

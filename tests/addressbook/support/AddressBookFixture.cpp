@@ -119,7 +119,7 @@ store::Record AddressBookFixture::readRecord(int group, const QString& fileName)
 }
 
 QStringList AddressBookFixture::files(int group) const {
-    return store::ListRecordFiles(groupFolder(group));
+    return store::ListRecordFiles(groupFolder(group)).toStringList();
 }
 
 void AddressBookFixture::selectGroup(int group) { form().ComboG->setCurrentIndex(group); }
