@@ -1,6 +1,51 @@
 #include "platform/text/Cp932.h"
 
+#include <array>
+#include <bitset>
+#include <mutex>
+
+#include "platform/text/Cp932CodeTable.h"
+
 namespace platform::text {
+namespace {
+
+// Whether the code's character is written with the code itself.
+bool RoundTrips(QByteArrayView code) {
+    const QString text = DecodeCp932(code);
+    return text.size() == 1 && EncodeCp932(text).bytes == code;
+}
+
+// Which codes come back unchanged from a decoding and encoding: the one-byte codes at once, the
+// double-byte codes of a lead byte the first time one of them is asked for, so that a program
+// that checks a few texts tries few codes. Safe to use from several threads.
+class RoundTripCodes {
+  public:
+    RoundTripCodes() {
+        for (int byte = 0; byte < 256; ++byte)
+            singles_[std::size_t(byte)] =
+                !cp932::IsLeadByte(byte) && RoundTrips(QByteArray(1, char(byte)));
+    }
+
+    bool single(unsigned char byte) const { return singles_[byte]; }
+
+    bool pair(unsigned char lead, unsigned char second) {
+        std::call_once(read_[lead], [&] {
+            for (int trail = 0; trail < 256; ++trail) {
+                const char code[] = {char(lead), char(trail)};
+                pairs_[lead][std::size_t(trail)] =
+                    cp932::IsSecondByte(trail) && RoundTrips(QByteArrayView(code, 2));
+            }
+        });
+        return pairs_[lead][second];
+    }
+
+  private:
+    std::bitset<256> singles_;
+    std::array<std::bitset<256>, 256> pairs_{};
+    std::array<std::once_flag, 256> read_;
+};
+
+}  // namespace
 
 QString DecodeCp932(QByteArrayView bytes) {
     // One decoder a thread, reset for every text: reading many small record files would
@@ -9,6 +54,21 @@ QString DecodeCp932(QByteArrayView bytes) {
     QString text;
     decoder.decode(bytes, text);
     return text;
+}
+
+bool KeepsCp932Bytes(QByteArrayView bytes) {
+    static RoundTripCodes codes;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in < end) {
+        if (codes.single(*in)) {
+            ++in;
+            continue;
+        }
+        if (!cp932::IsLeadByte(*in) || end - in < 2 || !codes.pair(in[0], in[1])) return false;
+        in += 2;
+    }
+    return true;
 }
 
 QString StorableCp932Text(QStringView text, QList<UnmappableCharacter>* replaced) {
