@@ -1,5 +1,7 @@
 #include "converter/CsvLayout.h"
 
+#include <cstdint>
+
 #include "converter/ExportMarks.h"
 
 namespace converter {
@@ -27,14 +29,20 @@ void AppendQuoted(Text& line, View text) {
     line += Ascii<Text>('"');
 }
 
-// A cell holding a double quote, a line break, a comma or a TAB is quoted, so that a
-// spreadsheet (and the import, which also takes TABs as separators) reads it as one cell; any
-// other cell is written as it is.
+// The characters that make a cell quoted: a double quote, a line break, a comma or a TAB, so
+// that a spreadsheet (and the import, which also takes TABs as separators) reads it as one cell.
+constexpr std::uint64_t kQuotedCharacters =
+    1ULL << '"' | 1ULL << '\n' | 1ULL << '\r' | 1ULL << ',' | 1ULL << '\t';
+
+unsigned Code(QChar c) { return c.unicode(); }
+unsigned Code(char c) { return static_cast<unsigned char>(c); }
+
+// A cell holding one of those characters is quoted; any other cell is written as it is.
 template <class Text>
 void AppendCell(Text& line, const Text& text) {
     for (const auto c : text) {
-        if (c == Ascii<Text>('"') || c == Ascii<Text>('\n') || c == Ascii<Text>('\r') ||
-            c == Ascii<Text>(',') || c == Ascii<Text>('\t')) {
+        const unsigned code = Code(c);
+        if (code < 64 && (kQuotedCharacters >> code & 1) != 0) {
             AppendQuoted<Text>(line, text);
             return;
         }
