@@ -21,6 +21,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/pictures/PictureFile.h"
 #include "platform/system/SystemShell.h"
+#include "platform/system/UndecodableFileNames.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
 #include "store/RecordFile.h"
@@ -39,6 +40,12 @@ constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsVCard(ExportFormat format) {
     return format == ExportFormat::VCard30 || format == ExportFormat::VCard21;
+}
+
+// A file name that does not decode is listed with replacement characters, a name of no file.
+bool LeadsToNoFile(const QString& folder, const QString& entry) {
+    return entry.contains(QChar::ReplacementCharacter) &&
+           !QFileInfo::exists(platform::system::JoinPath(folder, entry));
 }
 
 }  // namespace
@@ -75,8 +82,8 @@ CsvExport::CsvExport(Form1& form, GroupView& groups, ProgressBar& progress,
 void CsvExport::OpenExportOptions() {
     // The export reads the group again when it starts; here a list read as empty is read once
     // more, in case records came in since.
-    if (groups_.entries().isEmpty()) groups_.RefreshGroupSummary();
-    if (groups_.entries().isEmpty()) {
+    if (groups_.entryCount() == 0) groups_.RefreshGroupSummary();
+    if (groups_.entryCount() == 0) {
         dialogs_.inform(QStringLiteral("このグループにはデータの登録がありません\r\n"
                                        "バックアップを中止します"),
                         kConverterCaption);
@@ -88,32 +95,43 @@ void CsvExport::OpenExportOptions() {
     form_.CommandOutPut[0]->setFocus();
 }
 
-std::optional<QByteArray> CsvExport::fileBytes(ExportFormat format, ExportRecordReader& records) {
+std::optional<QByteArray> CsvExport::fileBytes(ExportFormat format, ExportRecordReader& records,
+                                               bool& namesLeftOut) {
     const bool vCard = IsVCard(format);
     QString text = vCard ? QString() : HeaderLine() + kCrLf;
-    QByteArray cards;
+    // The lines in code page 932 are built from the files' bytes wherever they allow it.
+    QByteArray bytes;
+    if (format == ExportFormat::CsvCp932) bytes = platform::text::EncodeCp932(text).bytes;
     const QStringList entries = groups_.entries();
     const qsizetype count = entries.size();
     for (qsizetype i = 0; i < count; ++i) {
         progress_.set(double(i) / double(count));
         const QString& entry = entries[i];
         if (choice_ == 1 && entry.startsWith(store::kUncheckedMark)) continue;
-        std::optional<store::Record> record = records.read(entry);
-        if (!record) return std::nullopt;
-        if (vCard) {
-            const QImage picture = platform::pictures::ReadStoredPicture(groups_.picturePath(entry))
-                                       .value_or(QImage());
-            cards += VCardOfRecord(
-                *record, picture, reading_.field(),
-                format == ExportFormat::VCard30 ? VCardVersion::V30 : VCardVersion::V21);
+        if (format == ExportFormat::CsvCp932) {
+            if (records.appendCp932Line(entry, bytes)) {
+                bytes += "\r\n";
+                continue;
+            }
+        } else if (const std::optional<store::Record> record = records.read(entry)) {
+            if (vCard) {
+                const QImage picture =
+                    platform::pictures::ReadStoredPicture(groups_.picturePath(entry))
+                        .value_or(QImage());
+                bytes += VCardOfRecord(
+                    *record, picture, reading_.field(),
+                    format == ExportFormat::VCard30 ? VCardVersion::V30 : VCardVersion::V21);
+            } else {
+                AppendDataLine(text, *record);
+                text += kCrLf;
+            }
             continue;
         }
-        AppendDataLine(text, *record);
-        text += kCrLf;
+        if (!LeadsToNoFile(groups_.groupFolder(), entry)) return std::nullopt;
+        namesLeftOut = true;
     }
-    if (vCard) return cards;
     if (format == ExportFormat::CsvUtf8) return kUtf8Bom.toByteArray() + text.toUtf8();
-    return platform::text::EncodeCp932(text).bytes;
+    return bytes;
 }
 
 void CsvExport::ExportCsv() {
@@ -140,7 +158,8 @@ void CsvExport::ExportCsv() {
     ExportRecordReader records(groups_.groupFolder(),
                                platform::text::WritePolicy::InsideFolder(groups_.dataRoot()));
     // The file is written whole at the end, so that a failure leaves no half file behind.
-    const std::optional<QByteArray> bytes = fileBytes(format, records);
+    bool namesLeftOut = false;
+    const std::optional<QByteArray> bytes = fileBytes(format, records, namesLeftOut);
     // Files the export upgraded to the current layout have grown; files it left unread (the
     // unchecked ones, or those after a failure) are measured by a reading of their own.
     if (bytes && records.filesRead() == groups_.entryCount())
@@ -154,6 +173,14 @@ void CsvExport::ExportCsv() {
         progress_.hide();
         dialogs_.warn(QStringLiteral("ファイルに書き込めません"), kSaveTitle);
         return;
+    }
+    if (namesLeftOut) {
+        QStringList names = platform::system::UndecodableFileNames(groups_.groupFolder());
+        if (choice_ == 1)
+            names.removeIf(
+                [](const QString& name) { return name.startsWith(store::kUncheckedMark); });
+        dialogs_.warn(store::UndecodableNamesText(QStringLiteral("エクスポート"), names),
+                      kConverterCaption);
     }
     dialogs_.inform(path + QStringLiteral("\r\nエクスポート完了"), QStringLiteral("エクスポート"));
     progress_.hide();

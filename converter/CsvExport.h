@@ -48,8 +48,10 @@ class CsvExport : public QObject {
 
   private:
     // The bytes of the whole file, the records read with `records`, or nothing when a record
-    // file cannot be read.
-    std::optional<QByteArray> fileBytes(ExportFormat format, ExportRecordReader& records);
+    // file cannot be read. An entry whose file name did not decode leads to no file: it is left
+    // out and `namesLeftOut` set.
+    std::optional<QByteArray> fileBytes(ExportFormat format, ExportRecordReader& records,
+                                        bool& namesLeftOut);
 
     Form1& form_;
     GroupView& groups_;

@@ -1,55 +1,86 @@
 #include "converter/CsvLayout.h"
 
-#include "store/RecordFile.h"
+#include <cstdint>
+
+#include "converter/ExportMarks.h"
 
 namespace converter {
 namespace {
 
 // A quoted memo is followed by empty cells up to the width the spreadsheet layout expects.
-const QString kCommasAfterQuotedMemo = QStringLiteral(",,,,,,,,,,,,");
+constexpr const char* kCommasAfterQuotedMemo = ",,,,,,,,,,,,";
 
-// Appends the text in double quotes, each of its double quotes doubled.
-void AppendQuoted(QString& line, QStringView text) {
-    line += u'"';
+// The line is built the same way from UTF-16 text and from code page 932 bytes that pass
+// platform::text::KeepsCp932Bytes: it looks only for ASCII characters below 0x40, which such
+// bytes never hold inside another character.
+template <class Text, class View = typename ExportMarks<Text>::View>
+void AppendQuoted(Text& line, View text) {
+    line += Ascii<Text>('"');
     for (qsizetype at = 0;;) {
-        const qsizetype quote = text.indexOf(u'"', at);
+        const qsizetype quote = text.indexOf(Ascii<Text>('"'), at);
         if (quote < 0) {
             line += text.sliced(at);
             break;
         }
         line += text.sliced(at, quote + 1 - at);
-        line += u'"';
+        line += Ascii<Text>('"');
         at = quote + 1;
     }
-    line += u'"';
+    line += Ascii<Text>('"');
 }
 
-// A cell holding a double quote, a line break, a comma or a TAB is quoted, so that a
-// spreadsheet (and the import, which also takes TABs as separators) reads it as one cell; any
-// other cell is written as it is.
-void AppendCell(QString& line, const QString& text) {
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\n' || c == u'\r' || c == u',' || c == u'\t') {
-            AppendQuoted(line, text);
+// The characters that make a cell quoted: a double quote, a line break, a comma or a TAB, so
+// that a spreadsheet (and the import, which also takes TABs as separators) reads it as one cell.
+constexpr std::uint64_t kQuotedCharacters =
+    1ULL << '"' | 1ULL << '\n' | 1ULL << '\r' | 1ULL << ',' | 1ULL << '\t';
+
+unsigned Code(QChar c) { return c.unicode(); }
+unsigned Code(char c) { return static_cast<unsigned char>(c); }
+
+// A cell holding one of those characters is quoted; any other cell is written as it is.
+template <class Text>
+void AppendCell(Text& line, const Text& text) {
+    for (const auto c : text) {
+        const unsigned code = Code(c);
+        if (code < 64 && (kQuotedCharacters >> code & 1) != 0) {
+            AppendQuoted<Text>(line, text);
             return;
         }
     }
     line += text;
 }
 
-void AppendMemoColumn(QString& line, const store::Record& record) {
-    const QString& memo1 = record.fields[store::Record::Memo1];
-    const QString& memo2 = record.fields[store::Record::Memo2];
+template <class Text>
+Text WithoutCr(Text text) {
+    text.removeIf([](auto c) { return c == Ascii<Text>('\r'); });
+    return text;
+}
+
+template <class Text>
+void AppendMemoColumn(Text& line, const Text& memo1, const Text& memo2) {
     if (!memo2.isEmpty()) {
-        AppendQuoted(line, QString(memo1).remove(u'\r') + u'\n' + store::kMemo2Marker + u'\n' +
-                               QString(memo2).remove(u'\r'));
-        line += kCommasAfterQuotedMemo;
-    } else if (memo1.contains(QStringLiteral("\r\n"))) {
-        AppendQuoted(line, QString(memo1).remove(u'\r'));
-        line += kCommasAfterQuotedMemo;
+        Text memo = WithoutCr(memo1);
+        memo += Ascii<Text>('\n');
+        memo += ExportMarks<Text>::memo2();
+        memo += Ascii<Text>('\n');
+        memo += WithoutCr(memo2);
+        AppendQuoted<Text>(line, memo);
+        line += Ascii<Text>(kCommasAfterQuotedMemo);
+    } else if (memo1.contains(Ascii<Text>("\r\n"))) {
+        AppendQuoted<Text>(line, WithoutCr(memo1));
+        line += Ascii<Text>(kCommasAfterQuotedMemo);
     } else {
         AppendCell(line, memo1);
     }
+}
+
+template <class Text>
+void AppendLine(Text& line, const std::array<Text, store::Record::kFieldCount>& fields) {
+    for (int field = 0; field < store::Record::Memo1; ++field) {
+        AppendCell(line, fields[std::size_t(field)]);
+        line += Ascii<Text>(',');
+    }
+    AppendMemoColumn(line, fields[store::Record::Memo1], fields[store::Record::Memo2]);
 }
 
 }  // namespace
@@ -75,12 +106,8 @@ QString DataLine(const store::Record& record) {
     return line;
 }
 
-void AppendDataLine(QString& text, const store::Record& record) {
-    for (int field = 0; field < store::Record::Memo1; ++field) {
-        AppendCell(text, record.fields[field]);
-        text += u',';
-    }
-    AppendMemoColumn(text, record);
-}
+void AppendDataLine(QString& text, const store::Record& record) { AppendLine(text, record.fields); }
+
+void AppendDataLine(QByteArray& bytes, const RecordBytes& fields) { AppendLine(bytes, fields); }
 
 }  // namespace converter

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 #include "store/Record.h"
 
@@ -19,5 +22,12 @@ QString HeaderLine();
 QString DataLine(const store::Record& record);
 // Appends the data line of the record to the text.
 void AppendDataLine(QString& text, const store::Record& record);
+
+// The fields of a record as the code page 932 bytes of its file (memo 2 split off, as
+// store::Record's fields).
+using RecordBytes = std::array<QByteArray, store::Record::kFieldCount>;
+// Appends the data line of fields whose bytes each pass platform::text::KeepsCp932Bytes: the
+// bytes platform::text::EncodeCp932 gives of the line of the decoded fields.
+void AppendDataLine(QByteArray& bytes, const RecordBytes& fields);
 
 }  // namespace converter

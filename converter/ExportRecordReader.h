@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "converter/CsvLayout.h"
 #include "platform/system/FolderReader.h"
 #include "platform/text/TextFile.h"
 #include "store/Record.h"
@@ -24,6 +25,11 @@ class ExportRecordReader {
 
     // The record of the file `entry`; nothing when it cannot be read or rewritten.
     std::optional<store::Record> read(const QString& entry);
+    // Appends the CSV data line of the file `entry` in code page 932 (without its line end):
+    // the bytes EncodeCp932 gives of DataLine of its record, built from the file's bytes
+    // themselves when they come back unchanged from decoding and encoding and the file is of
+    // the current layout, else from its record. False when it cannot be read or rewritten.
+    bool appendCp932Line(const QString& entry, QByteArray& csv);
 
     // The files read whole so far, and their bytes (of an upgraded file, those after the
     // upgrade).
@@ -31,11 +37,15 @@ class ExportRecordReader {
     std::int64_t bytesRead() const { return bytesRead_; }
 
   private:
+    // The record of the file just read into bytes_.
+    std::optional<store::Record> recordOfBytes(const QString& entry);
+
     QString folderPath_;
     platform::system::FolderReader folder_;
     platform::text::WritePolicy policy_;
     platform::text::Cp932FileReader text_;
     QByteArray bytes_;
+    RecordBytes fieldBytes_;
     qsizetype filesRead_ = 0;
     std::int64_t bytesRead_ = 0;
 };

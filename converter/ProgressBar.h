@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 namespace converter {
 
 class Form1;
@@ -11,12 +13,16 @@ class ProgressBar {
 
     // Shows the box with an empty bar.
     void start();
-    // Sets the bar to the fraction (0 to 1) and repaints it at once, as the work runs on.
+    // Sets the bar to the fraction (0 to 1) and repaints it at once, as the work runs on; a bar
+    // drawn less than a screen frame ago is drawn with a later change or when the window next
+    // handles its events.
     void set(double fraction);
     void hide();
 
   private:
     Form1& form_;
+    // Since the bar was last drawn; not started before its first drawing of a run.
+    QElapsedTimer sinceDrawn_;
 };
 
 }  // namespace converter

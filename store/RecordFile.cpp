@@ -52,15 +52,26 @@ QString TitleLine(const QString& title) {
 
 QString EscapeCommas(QStringView text) { return text.toString().replace(u',', kCommaEscape); }
 
-void AppendUnescapingCommas(QString& to, QStringView text) {
+namespace {
+
+// The comma marker's text in UTF-16 and in bytes (ASCII in every encoding the files use).
+QStringView CommaEscapeIn(QStringView) { return kCommaEscape; }
+QByteArrayView CommaEscapeIn(QByteArrayView) {
+    static const QByteArray bytes = kCommaEscape.toLatin1();
+    return bytes;
+}
+
+template <class Text, class View>
+void AppendUnescaping(Text& to, View text) {
+    const View escape = CommaEscapeIn(text);
     // One pass over the text: each "#" is looked at for the whole marker.
     qsizetype copied = 0;
     qsizetype at = 0;
-    while ((at = text.indexOf(kCommaEscape.front(), at)) >= 0) {
-        if (text.sliced(at).startsWith(kCommaEscape)) {
+    while ((at = text.indexOf(escape.front(), at)) >= 0) {
+        if (text.sliced(at).startsWith(escape)) {
             to += text.sliced(copied, at - copied);
-            to += u',';
-            copied = at + kCommaEscape.size();
+            to += ',';
+            copied = at + escape.size();
             at = copied;
         } else {
             ++at;
@@ -68,6 +79,12 @@ void AppendUnescapingCommas(QString& to, QStringView text) {
     }
     to += text.sliced(copied);
 }
+
+}  // namespace
+
+void AppendUnescapingCommas(QString& to, QStringView text) { AppendUnescaping(to, text); }
+
+void AppendUnescapingCommas(QByteArray& to, QByteArrayView bytes) { AppendUnescaping(to, bytes); }
 
 QString UnescapeCommas(QStringView text) {
     // Most fields hold no "#" at all and are copied as they are.
@@ -119,6 +136,23 @@ QString RefusedLinkText(const QString& path) {
                "次のファイルはデータフォルダーの外を指すリンクのため、保存もコピーもしません"
                "でした。\r\n%1")
         .arg(path);
+}
+
+QString ListedEntries(const QStringList& entries) {
+    // The message names at most this many entries.
+    constexpr int kEntriesShown = 10;
+    QString text = entries.mid(0, kEntriesShown).join(QStringLiteral("\r\n"));
+    if (entries.size() > kEntriesShown)
+        text += QStringLiteral("\r\nほか%1件").arg(entries.size() - kEntriesShown);
+    return text;
+}
+
+QString UndecodableNamesText(const QString& operation, const QStringList& shownNames) {
+    return QStringLiteral(
+               "次のデータはファイル名に読み取れない文字があるため、%1できませんでした。"
+               "\r\n\r\n")
+               .arg(operation) +
+           ListedEntries(shownNames);
 }
 
 Record ParseRecordText(QStringView text) {

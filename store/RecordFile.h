@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
@@ -36,6 +37,13 @@ RecordWrite StageRecordFile(platform::text::BulkWrite& bulk, const QString& path
 // The message for a write refused because `path` is a link to a file outside the data folder.
 QString RefusedLinkText(const QString& path);
 
+// The first ten entries, one a line, and how many more there were.
+QString ListedEntries(const QStringList& entries);
+
+// The warning that names the records an operation ("コピー", say) left out because their file
+// names do not decode (platform::system::UndecodableFileNames): the first ten and how many more.
+QString UndecodableNamesText(const QString& operation, const QStringList& shownNames);
+
 // A file larger than any record (platform::text::kMaxWholeFileBytes): it is not read as one.
 bool IsTooLargeForRecord(const QString& path);
 
@@ -64,5 +72,8 @@ QString EscapeCommas(QStringView text);
 QString UnescapeCommas(QStringView text);
 // Appends the text with every "#$%&" given back as ",".
 void AppendUnescapingCommas(QString& to, QStringView text);
+// The same for the bytes of a record file in code page 932, in which no byte of the marker is
+// ever part of another character.
+void AppendUnescapingCommas(QByteArray& to, QByteArrayView bytes);
 
 }  // namespace store

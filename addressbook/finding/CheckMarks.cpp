@@ -168,7 +168,7 @@ void CheckMarks::ReportKeptNewer(const QStringList& keptNames) {
             ? found +
                   QStringLiteral("新しい方の内容を「%1」として残しました").arg(keptNames.first())
             : found + QStringLiteral("新しい方の内容を次の名前で残しました。\r\n\r\n") +
-                  window::ListedEntries(keptNames),
+                  store::ListedEntries(keptNames),
         window::kMainCaption);
 }
 

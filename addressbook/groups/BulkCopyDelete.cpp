@@ -206,7 +206,7 @@ void BulkCopyPanel::BulkCopy() {
     platform::text::SyncFileSystemOf(targetFolder);
     panels_.PictureGSubMenu(panel::kBulkCopy)->hide();
     if (!refusedLinks.isEmpty())
-        context_.dialogs.warn(store::RefusedLinkText(window::ListedEntries(refusedLinks)),
+        context_.dialogs.warn(store::RefusedLinkText(store::ListedEntries(refusedLinks)),
                               window::kMainCaption);
     ReportUndecodableEntries(
         context_.dialogs, QStringLiteral("コピー"),

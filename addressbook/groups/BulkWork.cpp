@@ -6,6 +6,7 @@
 #include "addressbook/window/WindowFront.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/system/UndecodableFileNames.h"
+#include "store/RecordFile.h"
 #include "store/RecordName.h"
 
 namespace addressbook::groups {
@@ -55,11 +56,7 @@ void ReportFailedEntries(platform::dialogs::Dialogs& dialogs, const QString& wha
 void ReportUndecodableEntries(platform::dialogs::Dialogs& dialogs, const QString& what,
                               const QStringList& entries) {
     if (entries.isEmpty()) return;
-    dialogs.warn(QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
-                                "%1できませんでした。\r\n\r\n")
-                         .arg(what) +
-                     window::ListedEntries(entries),
-                 window::kMainCaption);
+    dialogs.warn(store::UndecodableNamesText(what, entries), window::kMainCaption);
 }
 
 }  // namespace addressbook::groups

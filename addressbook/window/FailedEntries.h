@@ -5,9 +5,6 @@
 
 namespace addressbook::window {
 
-// The first ten entries, one a line, and how many more there were.
-QString ListedEntries(const QStringList& entries);
-
 // The warning text that names the records whose files an operation could not change: the
 // first line, the usual reason, the first ten entries and how many more there were.
 QString FailedEntriesText(const QString& firstLine, const QStringList& entries);

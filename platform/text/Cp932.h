@@ -54,6 +54,14 @@ class Cp932Decoder {
 // what is stored.
 Cp932Encoding EncodeCp932(QStringView text);
 
+// Whether DecodeCp932 and then EncodeCp932 give the bytes back unchanged: every byte is a
+// one-byte code or, with the next byte, a double-byte code, and its character is written with
+// that same code. False for bytes that hold an invalid or unassigned code (it decodes to U+FFFD),
+// a lead byte without its trail, or the code of a character that is written with another one
+// (the NEC and IBM duplicates). In bytes that pass, a byte below 0x40 is always a character of
+// its own, so text work on such ASCII characters can be done on the bytes.
+bool KeepsCp932Bytes(QByteArrayView bytes);
+
 // The text with every character that code page 932 cannot hold replaced by "?": the text
 // that reads back from a file written with EncodeCp932.
 QString StorableCp932Text(QStringView text, QList<UnmappableCharacter>* replaced = nullptr);

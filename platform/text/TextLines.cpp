@@ -2,13 +2,27 @@
 
 namespace platform::text {
 
-LineCursor::LineCursor(QStringView text)
-    : text_(text), lineEnd_(text.contains(u'\r') ? u'\r' : u'\n') {}
+namespace {
 
-bool LineCursor::next(QStringView& line) {
+qsizetype IndexOf(QStringView text, char c, qsizetype from) {
+    return text.indexOf(QLatin1Char(c), from);
+}
+qsizetype IndexOf(QByteArrayView text, char c, qsizetype from) { return text.indexOf(c, from); }
+
+bool Holds(QStringView text, qsizetype at, char c) { return text[at] == QLatin1Char(c); }
+bool Holds(QByteArrayView text, qsizetype at, char c) { return text[at] == c; }
+
+}  // namespace
+
+template <class View>
+BasicLineCursor<View>::BasicLineCursor(View text)
+    : text_(text), lineEnd_(IndexOf(text, '\r', 0) >= 0 ? '\r' : '\n') {}
+
+template <class View>
+bool BasicLineCursor<View>::next(View& line) {
     const qsizetype size = text_.size();
     if (at_ >= size) return false;
-    const qsizetype end = text_.indexOf(QChar(lineEnd_), at_);
+    const qsizetype end = IndexOf(text_, lineEnd_, at_);
     if (end < 0) {
         line = text_.sliced(at_);
         at_ = size;
@@ -16,9 +30,12 @@ bool LineCursor::next(QStringView& line) {
     }
     line = text_.sliced(at_, end - at_);
     at_ = end + 1;
-    if (lineEnd_ == u'\r' && at_ < size && text_[at_] == u'\n') ++at_;
+    if (lineEnd_ == '\r' && at_ < size && Holds(text_, at_, '\n')) ++at_;
     return true;
 }
+
+template class BasicLineCursor<QStringView>;
+template class BasicLineCursor<QByteArrayView>;
 
 QStringList SplitLines(QStringView text) {
     QStringList lines;

@@ -6,6 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "converter/ActionIcon.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLines.h"
@@ -323,4 +328,48 @@ TEST_F(CsvExportTest, AnExportImportedAndExportedAgainGivesTheSameFile) {
     const QString again = temp.file(QStringLiteral("again.csv"));
     exportTo(again);
     EXPECT_EQ(platform::text::DecodeCp932(fileBytes(again)), platform::text::DecodeCp932(first));
+}
+
+// A file name that is not text in the system's encoding leads to no file by its listed name:
+// the export writes the other records and then names the records it left out.
+TEST_F(CsvExportTest, RecordsWhoseFileNamesDoNotDecodeAreNamedAfterTheExport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "file names are always text here";
+#else
+    QList<QByteArray> paths;
+    for (const char* name : {"\xE2\x96\xA0  \xFF\xE5\xB1\xB1", "\xE2\x96\xA1  \xFE"})
+        paths.append(QFile::encodeName(groupFolder(0)) + '/' + name);
+    for (const QByteArray& path : paths) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray bytes = Cp932Lines(ImportedLines({"", "", "", "", "X"}));
+        ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+    const auto warning = [](const QString& names) {
+        return platform::dialogs::Message{
+            QStringLiteral("次のデータはファイル名に読み取れない文字があるため、"
+                           "エクスポートできませんでした。\r\n\r\n") +
+                names,
+            QStringLiteral("トワロ[Kumohaneアプリ]"), MessageIcon::Exclamation, MessageButtons::Ok,
+            Answer::Ok};
+    };
+    const platform::dialogs::Message done{csvPath() + QStringLiteral("\r\nエクスポート完了"),
+                                          QStringLiteral("エクスポート"), MessageIcon::Information,
+                                          MessageButtons::Ok, Answer::Ok};
+    exportTo(csvPath());
+    const QByteArray all = fileBytes(csvPath());
+    EXPECT_EQ(all.count("\r\n"), 4);
+    EXPECT_TRUE(all.contains(testsupport::Cp932(QStringLiteral("\r\n100-0001,,,,鈴木,"))));
+    EXPECT_EQ(dialogs.messages(), (QList{warning(QStringLiteral("■  \\xFF山\r\n□  \\xFE")), done}));
+    EXPECT_EQ(shell.opened, QStringList{csvPath()});
+
+    // Of the checked records only, the checked one is named.
+    QFile::remove(csvPath());
+    exportTo(csvPath(), true);
+    EXPECT_EQ(fileBytes(csvPath()).count("\r\n"), 2);
+    EXPECT_EQ(dialogs.messages().mid(2), (QList{warning(QStringLiteral("■  \\xFF山")), done}));
+    // The temporary folder's removal takes only names that decode.
+    for (const QByteArray& path : paths) ::unlink(path.constData());
+#endif
 }

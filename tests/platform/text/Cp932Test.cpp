@@ -6,6 +6,7 @@
 
 using platform::text::DecodeCp932;
 using platform::text::EncodeCp932;
+using platform::text::KeepsCp932Bytes;
 using platform::text::StorableCp932Text;
 using platform::text::UnmappableCharacter;
 
@@ -49,6 +50,42 @@ TEST(Cp932, ArbitraryBytesDecodeToAtMostOneCharacterEach) {
         const QString text = DecodeCp932(bytes);
         EXPECT_GE(text.size(), (bytes.size() + 1) / 2);
         EXPECT_LE(text.size(), bytes.size());
+    }
+}
+
+TEST(Cp932, BytesAreKeptExactlyWhenDecodingAndEncodingGiveThemBack) {
+    // Trail bytes that are ASCII ("ソ", "ポ", "表"), half-width katakana, the Windows single
+    // bytes; then an unassigned code, a lead byte without its trail, a lead byte before a quote,
+    // an NEC row 13 duplicate ("≒", written as 0x81E0), an NEC-selected IBM code (written as
+    // its IBM code) and an IBM code Windows writes in row 13 ("Ⅰ").
+    EXPECT_TRUE(KeepsCp932Bytes("\x83\x5C\x83\x7C\x95\x5C\xB6\xDE\x80\xA0\xFD\"#$%&,\r\n"));
+    EXPECT_TRUE(KeepsCp932Bytes(""));
+    for (const QByteArray bytes :
+         {"\x85\x40", "A\x82", "\x82\"", "\x87\x90", "\xED\x40", "\xFA\x4A"})
+        EXPECT_FALSE(KeepsCp932Bytes(bytes)) << bytes.toHex(' ').data();
+
+    // Any mix of such bytes: kept exactly when the round trip gives them back.
+    QRandomGenerator random(932);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        for (int piece = random.bounded(1, 12); piece > 0; --piece) {
+            switch (random.bounded(4)) {
+                case 0:
+                    bytes += char(random.bounded(0x20, 0x7F));
+                    break;
+                case 1:
+                    bytes += char(random.bounded(0xA1, 0xE0));
+                    break;
+                case 2:
+                    bytes += char(random.bounded(0x81, 0xFD));
+                    bytes += char(random.bounded(0x40, 0xFD));
+                    break;
+                default:
+                    bytes += char(random.bounded(256));
+            }
+        }
+        EXPECT_EQ(KeepsCp932Bytes(bytes), EncodeCp932(DecodeCp932(bytes)).bytes == bytes)
+            << bytes.toHex(' ').data();
     }
 }
 
