@@ -2,11 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -177,7 +175,7 @@ QString WorkFilePath(const QString& workFolder, const QString& fileName) {
     return platform::system::JoinPath(workFolder, fileName);
 }
 
-bool RecordFileNameLess(const QString& a, const QString& b) {
+bool RecordFileNameLess(QStringView a, QStringView b) {
     const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
 }
@@ -189,33 +187,35 @@ using platform::system::IndexRange;
 
 // No letter from here to the end of the CJK ideographs has a letter case: kana, ideographs and
 // their symbols and punctuation fold to themselves, which spares most units of a Japanese name
-// the case table.
+// the case table. Nor have the box drawings, shapes (the check marks among them), symbols and
+// dingbats of the second range.
 constexpr char16_t kCaselessFrom = 0x2E00;
 constexpr char16_t kCaselessTo = 0xA640;
+constexpr char16_t kShapesFrom = 0x2500;
+constexpr char16_t kShapesTo = 0x2800;
 
 // A BMP code unit with its letter case folded, as QString's case-ignoring comparison folds it.
 char16_t FoldedUnit(char16_t unit) {
     if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit;
-    if (unit >= kCaselessFrom && unit < kCaselessTo) return unit;
+    if ((unit >= kCaselessFrom && unit < kCaselessTo) || (unit >= kShapesFrom && unit < kShapesTo))
+        return unit;
     return QChar::toCaseFolded(unit);
 }
 
-// Writes the sort key of a record file name to `key`, one code unit for each of the name's: the
-// name with letter case folded, as the case-ignoring comparison of RecordFileNameLess sees it,
-// every unit with its high byte first so that comparing the keys' bytes compares their units.
-// Computed once per name, so that a large folder is not folded again for every comparison.
-void WriteFoldedKey(QStringView name, char16_t* key) {
-    for (qsizetype at = 0; at < name.size(); ++at) {
-        const char16_t unit = name[at].unicode();
-        if (QChar::isHighSurrogate(unit) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
-            const char32_t folded =
-                QChar::toCaseFolded(QChar::surrogateToUcs4(unit, name[at + 1].unicode()));
-            key[at] = qToBigEndian(QChar::highSurrogate(folded));
-            key[++at] = qToBigEndian(QChar::lowSurrogate(folded));
-        } else {
-            key[at] = qToBigEndian(FoldedUnit(unit));
-        }
-    }
+// Code unit `at` of a record file name's sort key: the name with letter case folded, as the
+// case-ignoring comparison of RecordFileNameLess sees it, one code unit for each of the name's
+// (a character beyond the 16-bit range is folded whole, its two units giving the two of the
+// folded one). Made where it is needed rather than kept for every name: nearly all of a sort's
+// comparisons end in the first units, which each name's entry holds.
+char16_t KeyUnit(QStringView name, qsizetype at) {
+    const char16_t unit = name[at].unicode();
+    if (QChar::isHighSurrogate(unit) && at + 1 < name.size() && name[at + 1].isLowSurrogate())
+        return QChar::highSurrogate(
+            QChar::toCaseFolded(QChar::surrogateToUcs4(unit, name[at + 1].unicode())));
+    if (QChar::isLowSurrogate(unit) && at > 0 && name[at - 1].isHighSurrogate())
+        return QChar::lowSurrogate(
+            QChar::toCaseFolded(QChar::surrogateToUcs4(name[at - 1].unicode(), unit)));
+    return FoldedUnit(unit);
 }
 
 // A name's place in the folder's text and its key's first twelve code units in three numbers, in
@@ -233,34 +233,38 @@ struct Keyed {
     std::uint32_t length;
 };
 
-Keyed KeyedName(const char16_t* key, std::uint32_t offset, std::uint32_t length) {
-    Keyed keyed{{0, 0, 0}, offset, length};
+Keyed KeyedName(QStringView name, std::uint32_t offset) {
+    Keyed keyed{{0, 0, 0}, offset, std::uint32_t(name.size())};
     for (std::size_t i = 0; i < kPrefixUnits; ++i)
         keyed.prefix[i / kUnitsPerWord] =
-            keyed.prefix[i / kUnitsPerWord] << 16 | (i < length ? qFromBigEndian(key[i]) : 0);
+            keyed.prefix[i / kUnitsPerWord] << 16 |
+            (qsizetype(i) < name.size() ? KeyUnit(name, qsizetype(i)) : 0);
     return keyed;
 }
 
 // The listing order of two names by their keys, and by their code units where the keys are the
 // same.
 struct KeyedLess {
-    const char16_t* keys;
     const QString& names;
+
+    QStringView name(const Keyed& keyed) const {
+        return QStringView(names).sliced(qsizetype(keyed.offset), qsizetype(keyed.length));
+    }
 
     bool operator()(const Keyed& a, const Keyed& b) const {
         for (std::size_t word = 0; word < kPrefixWords; ++word)
             if (a.prefix[word] != b.prefix[word]) return a.prefix[word] < b.prefix[word];
         // Equal prefixes: both keys are as long as the prefix at least, or equally long.
-        const std::size_t shorter = std::min(a.length, b.length);
-        if (shorter > kPrefixUnits) {
-            const int ignoringCase =
-                std::memcmp(keys + a.offset + kPrefixUnits, keys + b.offset + kPrefixUnits,
-                            (shorter - kPrefixUnits) * sizeof(char16_t));
-            if (ignoringCase != 0) return ignoringCase < 0;
+        const QStringView aName = name(a);
+        const QStringView bName = name(b);
+        const qsizetype shorter = std::min(aName.size(), bName.size());
+        for (qsizetype at = kPrefixUnits; at < shorter; ++at) {
+            const char16_t aUnit = KeyUnit(aName, at);
+            const char16_t bUnit = KeyUnit(bName, at);
+            if (aUnit != bUnit) return aUnit < bUnit;
         }
-        if (a.length != b.length) return a.length < b.length;
-        return QStringView(names).sliced(qsizetype(a.offset), qsizetype(a.length)) <
-               QStringView(names).sliced(qsizetype(b.offset), qsizetype(b.length));
+        if (aName.size() != bName.size()) return aName.size() < bName.size();
+        return aName < bName;
     }
 };
 
@@ -273,40 +277,64 @@ unsigned PrefixByte(const Keyed& keyed, std::size_t byte) {
 }
 
 // A range this short is sorted by comparisons.
-constexpr std::size_t kFewForBuckets = 64;
+constexpr std::size_t kFewForBuckets = 256;
 
-// Sorts the entries of [first, last), whose prefixes agree in their bytes before `byte`: into
-// buckets by that byte (`scratch` has room for the range), each bucket by the next bytes, and
-// a short range, or one whose prefixes are all the same, by KeyedLess. A large folder's sort
-// thus decides most of its order by a few passes over the entries, not by comparisons (in a
-// large group, most names of a comparison sort begin alike and compare their prefixes whole).
-void SortKeyed(Keyed* first, Keyed* last, std::size_t byte, Keyed* scratch, const KeyedLess& less) {
-    const std::size_t count = std::size_t(last - first);
+// How many entries of a range fall into each bucket of prefix byte `byte`; when they all fall
+// into one, the first byte after it where the range's prefixes differ, and their counts there
+// (kPrefixBytes when the prefixes are all the same).
+std::size_t CountBuckets(const Keyed* first, const Keyed* last, std::size_t byte,
+                         std::size_t (&counts)[256]) {
+    std::fill(std::begin(counts), std::end(counts), 0);
+    std::uint64_t differ[kPrefixWords] = {0, 0, 0};
+    for (const Keyed* keyed = first; keyed != last; ++keyed) {
+        ++counts[PrefixByte(*keyed, byte)];
+        for (std::size_t word = 0; word < kPrefixWords; ++word)
+            differ[word] |= keyed->prefix[word] ^ first->prefix[word];
+    }
+    if (counts[PrefixByte(*first, byte)] != std::size_t(last - first)) return byte;
+    do {
+        if (++byte == kPrefixBytes) return byte;
+    } while ((differ[byte / 8] >> (56 - 8 * (byte % 8)) & 0xFF) == 0);
+    std::fill(std::begin(counts), std::end(counts), 0);
+    for (const Keyed* keyed = first; keyed != last; ++keyed) ++counts[PrefixByte(*keyed, byte)];
+    return byte;
+}
+
+// Sorts the entries of [first, last), whose prefixes agree in their bytes before `byte`: they
+// are put into buckets in place by the first byte where they differ, and each bucket sorted so
+// by the next bytes; a short range, or one whose prefixes are all the same, is sorted by
+// KeyedLess. A large folder's sort thus decides most of its order by a few passes over the
+// entries rather than by comparisons (in a large group most names begin alike, and most
+// comparisons would compare whole prefixes).
+void SortKeyed(Keyed* first, Keyed* last, std::size_t byte, const KeyedLess& less) {
     std::size_t counts[256];
-    for (; byte < kPrefixBytes && count > kFewForBuckets; ++byte) {
-        std::fill(std::begin(counts), std::end(counts), 0);
-        for (const Keyed* keyed = first; keyed != last; ++keyed) ++counts[PrefixByte(*keyed, byte)];
-        // One bucket only: the next byte decides.
-        if (counts[PrefixByte(*first, byte)] == count) continue;
-        std::size_t starts[256];
-        std::size_t start = 0;
-        for (std::size_t bucket = 0; bucket < 256; ++bucket) {
-            starts[bucket] = start;
-            start += counts[bucket];
-        }
-        for (const Keyed* keyed = first; keyed != last; ++keyed)
-            scratch[starts[PrefixByte(*keyed, byte)]++] = *keyed;
-        std::copy(scratch, scratch + count, first);
-        start = 0;
-        for (const std::size_t bucketCount : counts) {
-            if (bucketCount > 1)
-                SortKeyed(first + start, first + start + bucketCount, byte + 1, scratch + start,
-                          less);
-            start += bucketCount;
-        }
+    if (std::size_t(last - first) > kFewForBuckets) byte = CountBuckets(first, last, byte, counts);
+    if (std::size_t(last - first) <= kFewForBuckets || byte == kPrefixBytes) {
+        std::sort(first, last, less);
         return;
     }
-    std::sort(first, last, less);
+    // Every entry is swapped straight into the part of its bucket not filled yet.
+    Keyed* ends[256];
+    Keyed* next[256];
+    Keyed* end = first;
+    for (std::size_t bucket = 0; bucket < 256; ++bucket) {
+        next[bucket] = end;
+        end += counts[bucket];
+        ends[bucket] = end;
+    }
+    for (std::size_t bucket = 0; bucket < 256; ++bucket)
+        while (next[bucket] != ends[bucket]) {
+            const unsigned home = PrefixByte(*next[bucket], byte);
+            if (home == bucket)
+                ++next[bucket];
+            else
+                std::swap(*next[bucket], *next[home]++);
+        }
+    Keyed* begin = first;
+    for (std::size_t bucket = 0; bucket < 256; ++bucket) {
+        if (ends[bucket] - begin > 1) SortKeyed(begin, ends[bucket], byte + 1, less);
+        begin = ends[bucket];
+    }
 }
 
 // Merges the sorted neighbouring ranges of `keyed` into one, two at a time. Ends between two
@@ -329,27 +357,19 @@ void MergeSortedRanges(Keyed* keyed, std::vector<IndexRange> ranges, const Keyed
 // thread of its own and the sorted parts merged.
 constexpr std::size_t kNamesPerThread = 4096;
 
-// The names in listing order. The keys of all names lie in one buffer, each at the place of its
-// name in the folder's text. No names when `stop` is requested before the end.
+// The names in listing order. No names when `stop` is requested before the end.
 RecordFileList SortedNames(FolderFiles folder, std::stop_token stop = {}) {
     if (stop.stop_requested()) return {};
     const std::size_t count = folder.files.size();
-    // Every key and every entry is written before it is read: no need to clear them first.
-    const auto keys = std::make_unique_for_overwrite<char16_t[]>(std::size_t(folder.names.size()));
+    // Every entry is written before it is read: no need to clear them first.
     const auto keyed = std::make_unique_for_overwrite<Keyed[]>(count);
-    const auto scratch = std::make_unique_for_overwrite<Keyed[]>(count);
-    const KeyedLess less{keys.get(), folder.names};
+    const KeyedLess less{folder.names};
     const std::vector<IndexRange> ranges =
         platform::system::SplitForThreads(count, kNamesPerThread);
     platform::system::RunOnThreads(ranges, [&](IndexRange range) {
-        for (std::size_t i = range.begin; i < range.end; ++i) {
-            const FolderFiles::File& file = folder.files[i];
-            char16_t* key = keys.get() + file.offset;
-            WriteFoldedKey(folder.name(file), key);
-            keyed[i] = KeyedName(key, std::uint32_t(file.offset), std::uint32_t(file.length));
-        }
-        SortKeyed(keyed.get() + range.begin, keyed.get() + range.end, 0,
-                  scratch.get() + range.begin, less);
+        for (std::size_t i = range.begin; i < range.end; ++i)
+            keyed[i] = KeyedName(folder.name(folder.files[i]), folder.files[i].offset);
+        SortKeyed(keyed.get() + range.begin, keyed.get() + range.end, 0, less);
     });
     MergeSortedRanges(keyed.get(), ranges, less, stop);
     if (stop.stop_requested()) return {};
@@ -383,5 +403,7 @@ RecordFolder ReadRecordFolder(const QString& folder) {
     result.files = SortedNames(std::move(files));
     return result;
 }
+
+RecordFileList SortRecordFiles(FolderFiles files) { return SortedNames(std::move(files)); }
 
 }  // namespace store

@@ -13,9 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/system/ParallelRanges.h"
 #endif
@@ -38,7 +39,8 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
             continue;
         }
         if (info.isHidden()) continue;
-        result.files.push_back({result.names.size(), name.size(), withSizes ? info.size() : 0});
+        result.files.push_back({std::uint32_t(result.names.size()), std::uint32_t(name.size()),
+                                withSizes ? info.size() : 0});
         result.names += name;
     }
     return result;
@@ -48,63 +50,29 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
 
 namespace {
 
-// A record of the folder as the system gives it: where its name lies in the records read (and,
-// once decoded, from where its range of entries writes names in the names' text), whether it is
-// a record file (a plain file, or a link to one) and its size when that was asked for.
-struct Entry {
-    std::uint32_t name = 0;
-    std::uint32_t length = 0;
-    // Where the decoded name lies in the names' text; before the decoding, the name bytes of the
-    // entries before this one, where the decoded names of a range of entries begin (a byte never
-    // gives more than one UTF-16 code unit).
-    std::uint32_t text = 0;
-    bool keep = true;
-    std::int64_t size = 0;
+// A file whose status is needed: its size was asked for or its kind is not known. Its name bytes,
+// ended by a NUL, lie in a buffer of their own for the status call.
+struct Asked {
+    std::size_t file = 0;
+    std::size_t name = 0;
+    bool keep = false;
 };
 
 // A large folder's status calls run on several threads: each waits on the file system's
 // lookup of one name, and a group of 100,000 files would otherwise spend most of its summary
-// there. Its names are decoded on several threads too.
-constexpr std::size_t kEntriesPerThread = 4096;
+// there.
+constexpr std::size_t kAskedPerThread = 4096;
 
-// The folder's records are read straight into one buffer, at least and at most this much at a
-// time (a stop waits for one reading at most); the names stay there, each ended by a NUL, for
-// the status calls and the decoding.
-constexpr std::size_t kLeastRead = 64 * 1024;
-constexpr std::size_t kMostRead = 1024 * 1024;
+// The folder's records are read this much at a time into one buffer (a stop waits for one
+// reading at most).
+constexpr std::size_t kRecordsRead = 64 * 1024;
 
-struct FreeBuffer {
-    void operator()(char* buffer) const { std::free(buffer); }
-};
-
-// All records of an open folder, as getdents64 writes them, and their size in bytes; no
-// buffer when the folder cannot be read. The buffer is sized from the folder's own size (the
-// space its records take on disk, close to what they take here) and grown by reallocation,
-// which moves no pages of a large buffer. Ends early when `stop` is requested.
-std::unique_ptr<char[], FreeBuffer> ReadRecords(int directoryFd, std::size_t& size,
-                                                std::stop_token stop) {
-    struct stat status {};
-    std::size_t capacity = kLeastRead;
-    if (fstat(directoryFd, &status) == 0 && status.st_size > 0)
-        capacity = std::max(capacity, std::size_t(status.st_size) + kLeastRead);
-    std::unique_ptr<char[], FreeBuffer> records(static_cast<char*>(std::malloc(capacity)));
-    size = 0;
-    while (records && !stop.stop_requested()) {
-        if (capacity - size < kLeastRead) {
-            capacity *= 2;
-            char* const grown = static_cast<char*>(std::realloc(records.get(), capacity));
-            if (!grown) return nullptr;
-            (void)records.release();
-            records.reset(grown);
-        }
-        const ssize_t read =
-            getdents64(directoryFd, records.get() + size, std::min(capacity - size, kMostRead));
-        if (read < 0) return nullptr;
-        if (read == 0) break;
-        size += std::size_t(read);
-    }
-    return records;
-}
+// What a folder's own size (the space its records take on disk) tells of its names: a generated
+// ext4 group folder takes some 48 bytes for each file and 4 for each code unit of its names.
+// The room made for the files and the names counts fewer bytes for each, so that it seldom
+// falls short (which costs growing it); room never written takes no memory.
+constexpr std::size_t kFolderBytesPerFile = 32;
+constexpr std::size_t kFolderBytesPerUnit = 2;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -147,6 +115,31 @@ qsizetype DecodeWellFormedUtf8(const unsigned char* bytes, std::size_t size, QCh
     return out - start;
 }
 
+// The names' text, written from the start: grown (keeping what is written) when a name would not
+// fit, cut to the written part at the end.
+class NamesText {
+  public:
+    NamesText(QString& text, std::size_t expected) : text_(text) {
+        text_.resize(qsizetype(std::max<std::size_t>(expected, 256)));
+    }
+    // Room for `units` more code units at the end of the written part.
+    QChar* room(std::size_t units) {
+        if (written_ + units > std::size_t(text_.size()))
+            text_.resize(qsizetype(std::max(written_ + units, 2 * std::size_t(text_.size()))));
+        return text_.data() + written_;
+    }
+    std::size_t written() const { return written_; }
+    void wrote(std::size_t units) { written_ += units; }
+    void finish() {
+        text_.resize(qsizetype(written_));
+        text_.squeeze();
+    }
+
+  private:
+    QString& text_;
+    std::size_t written_ = 0;
+};
+
 }  // namespace
 
 FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_token stop) {
@@ -154,77 +147,73 @@ FolderFiles ListFolderFiles(const QString& folder, bool withSizes, std::stop_tok
     const int directoryFd =
         open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directoryFd < 0) return result;
-    std::size_t size = 0;
-    const std::unique_ptr<char[], FreeBuffer> records = ReadRecords(directoryFd, size, stop);
-    if (!records) {
-        close(directoryFd);
-        return result;
-    }
-    std::vector<Entry> entries;
-    // Most records hold a name of a few dozen bytes.
-    entries.reserve(size / 40);
-    // The entries whose status is needed: their size was asked for or their kind is not known.
-    std::vector<std::size_t> asked;
-    std::uint32_t nameBytes = 0;
-    for (std::size_t at = 0; at < size;) {
-        const auto* const record = reinterpret_cast<const dirent64*>(records.get() + at);
-        at += record->d_reclen;
-        const char* const name = record->d_name;
-        // Hidden entries, "." and ".." among them, are never records.
-        if (name[0] == '.') {
-            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
-                result.hidden.append(QFile::decodeName(name));
-            continue;
+    struct stat folderStatus {};
+    const std::size_t folderBytes = fstat(directoryFd, &folderStatus) == 0
+                                        ? std::size_t(std::max<off_t>(folderStatus.st_size, 0))
+                                        : 0;
+    NamesText names(result.names, folderBytes / kFolderBytesPerUnit);
+    result.files.reserve(folderBytes / kFolderBytesPerFile);
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    std::vector<Asked> asked;
+    std::string askedNames;
+    const auto records = std::make_unique_for_overwrite<char[]>(kRecordsRead);
+    // Each name is decoded as it is read; a read that fails ends the listing as its end does.
+    ssize_t read = 0;
+    while (!stop.stop_requested() &&
+           (read = getdents64(directoryFd, records.get(), kRecordsRead)) > 0) {
+        for (ssize_t at = 0; at < read;) {
+            const auto* const record = reinterpret_cast<const dirent64*>(records.get() + at);
+            at += record->d_reclen;
+            const char* const name = record->d_name;
+            // Hidden entries, "." and ".." among them, are never records.
+            if (name[0] == '.') {
+                if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+                    result.hidden.append(QFile::decodeName(name));
+                continue;
+            }
+            const bool plain = record->d_type == DT_REG;
+            // A link counts as the file it leads to; an entry of unknown kind is asked for.
+            const bool ask = record->d_type == DT_LNK || record->d_type == DT_UNKNOWN;
+            if (!plain && !ask) continue;
+            const std::size_t length = std::strlen(name);
+            if (ask || withSizes) {
+                asked.push_back({result.files.size(), askedNames.size()});
+                askedNames.append(name, length + 1);
+            }
+            // A byte never gives more than one UTF-16 code unit.
+            QChar* const out = names.room(length);
+            qsizetype decoded =
+                DecodeWellFormedUtf8(reinterpret_cast<const unsigned char*>(name), length, out);
+            if (decoded < 0)
+                decoded =
+                    decoder.appendToBuffer(out, QByteArrayView(name, qsizetype(length))) - out;
+            result.files.push_back({std::uint32_t(names.written()), std::uint32_t(decoded), 0});
+            names.wrote(std::size_t(decoded));
         }
-        const bool plain = record->d_type == DT_REG;
-        // A link counts as the file it leads to; an entry of unknown kind is asked for.
-        const bool ask = record->d_type == DT_LNK || record->d_type == DT_UNKNOWN;
-        if (!plain && !ask) continue;
-        if (ask || withSizes) asked.push_back(entries.size());
-        const auto length = std::uint32_t(std::strlen(name));
-        entries.push_back({std::uint32_t(name - records.get()), length, nameBytes});
-        nameBytes += length;
     }
-    ForEachRange(asked.size(), kEntriesPerThread, [&](IndexRange range) {
+    names.finish();
+    ForEachRange(asked.size(), kAskedPerThread, [&](IndexRange range) {
         for (std::size_t i = range.begin; i < range.end; ++i) {
-            Entry& entry = entries[asked[i]];
             struct stat status {};
-            entry.keep = fstatat(directoryFd, records.get() + entry.name, &status, 0) == 0 &&
-                         S_ISREG(status.st_mode);
-            entry.size = status.st_size;
+            asked[i].keep =
+                fstatat(directoryFd, askedNames.data() + asked[i].name, &status, 0) == 0 &&
+                S_ISREG(status.st_mode);
+            if (withSizes) result.files[asked[i].file].size = status.st_size;
         }
     });
     close(directoryFd);
-
-    // The names of each range of entries are decoded one after the other from where its first
-    // entry's bytes would begin: on one thread the text holds no room between names, and the
-    // ranges of several threads never meet.
-    result.names.resize(qsizetype(nameBytes));
-    QChar* const names = result.names.data();
-    const std::vector<IndexRange> ranges = SplitForThreads(entries.size(), kEntriesPerThread);
-    RunOnThreads(ranges, [&](IndexRange range) {
-        if (range.begin == range.end) return;
-        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
-        QChar* out = names + entries[range.begin].text;
-        for (std::size_t i = range.begin; i < range.end; ++i) {
-            Entry& entry = entries[i];
-            if (!entry.keep) continue;
-            const char* const from = records.get() + entry.name;
-            const qsizetype decoded = DecodeWellFormedUtf8(
-                reinterpret_cast<const unsigned char*>(from), entry.length, out);
-            QChar* const end =
-                decoded >= 0 ? out + decoded
-                             : decoder.appendToBuffer(out, QByteArrayView(from, entry.length));
-            entry.text = std::uint32_t(out - names);
-            entry.length = std::uint32_t(end - out);
-            out = end;
+    // The entries that are no record files go; their names stay in the text, unused.
+    if (std::any_of(asked.begin(), asked.end(), [](const Asked& entry) { return !entry.keep; })) {
+        std::size_t kept = 0;
+        std::size_t next = 0;
+        for (std::size_t file = 0; file < result.files.size(); ++file) {
+            const bool wasAsked = next < asked.size() && asked[next].file == file;
+            const bool keep = !wasAsked || asked[next].keep;
+            if (wasAsked) ++next;
+            if (keep) result.files[kept++] = result.files[file];
         }
-    });
-    result.files.reserve(entries.size());
-    for (const Entry& entry : entries)
-        if (entry.keep)
-            result.files.push_back(
-                {qsizetype(entry.text), qsizetype(entry.length), withSizes ? entry.size : 0});
+        result.files.resize(kept);
+    }
     return result;
 }
 

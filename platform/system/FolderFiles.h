@@ -15,8 +15,8 @@ namespace platform::system {
 // room between names). One text for all names spares a large folder an allocation per name.
 struct FolderFiles {
     struct File {
-        qsizetype offset = 0;
-        qsizetype length = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
         // The size in bytes; 0 unless sizes were asked for.
         std::int64_t size = 0;
     };
@@ -27,7 +27,7 @@ struct FolderFiles {
     QStringList hidden;
 
     QStringView name(const File& file) const {
-        return QStringView(names).sliced(file.offset, file.length);
+        return QStringView(names).sliced(qsizetype(file.offset), qsizetype(file.length));
     }
 };
 
