@@ -87,9 +87,14 @@ Fixture& Data() {
     return *fixture;
 }
 
+// Empties the folder and flushes the removal to the disk, so that the syncs of the timed part
+// that follows flush its own writes only, not the removal of an earlier run's files (10,000 of
+// them after a run of that size).
 void EmptyFolder(const QString& folder) {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
+    if (!platform::text::SyncFileSystemOf(folder))
+        bench::FailSetUp(QStringLiteral("cannot flush the file system of ") + folder);
 }
 
 int Rows(const benchmark::State& state) { return int(state.range(0)); }

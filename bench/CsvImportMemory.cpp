@@ -1,11 +1,16 @@
 // The converter's peak memory while it imports a CSV file, for measuring by hand:
 //   csv_import_memory write <file> <rows>   writes a code page 932 CSV file of generated records
-//   csv_import_memory import <file>         imports it as a user does (dropped on the import
+//   csv_import_memory import <file> [digest] imports it as a user does (dropped on the import
 //                                           icon, Yes to starting, No for all to writing over a
 //                                           record) into the empty group of a temporary data
-//                                           set, and prints the peak memory before and after
+//                                           set, and prints the peak memory before and after;
+//                                           with "digest", also a digest of the group's files
+//                                           (their names and bytes), by which the imports of two
+//                                           builds are compared (its reading raises the peak
+//                                           that time reports)
 // The two steps run as separate processes, so that the import's figure holds no generated text.
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,6 +49,18 @@ void PrintMemoryParts() {
               << " MB free\n";
 }
 
+// The SHA-1 of the names and bytes of the files of a folder, in name order.
+QByteArray FolderDigest(const QString& folder) {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString& name : store::ListRecordFiles(folder).toStringList()) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly)) return "unreadable: " + name.toUtf8();
+        digest.addData(name.toUtf8() + '\n' + QByteArray::number(file.size()) + '\n');
+        digest.addData(file.readAll());
+    }
+    return digest.result().toHex();
+}
+
 int WriteCsvFile(const QString& path, int rows) {
     bench::RecordGenerator generator(3);
     QString text = converter::HeaderLine() + QStringLiteral("\r\n");
@@ -57,7 +74,7 @@ int WriteCsvFile(const QString& path, int rows) {
     return written ? 0 : 1;
 }
 
-int ImportCsvFile(const QString& path) {
+int ImportCsvFile(const QString& path, bool digest) {
     QTemporaryDir temp;
     bench::FolderShell shell{temp.path(), QStringLiteral("Towaro")};
     bench::DataSetOptions options;
@@ -73,12 +90,13 @@ int ImportCsvFile(const QString& path) {
     const std::unique_ptr<converter::Converter> program = bench::StartConverter(shell, dialogs);
     const long started = PeakMegabytes();
     emit program->form().Image1[3]->filesDropped({path});
+    const QString folder = store::GroupFolderPath(shell.driveRoot(), 0);
     std::cout << "peak memory with the window shown: " << started << " MB\n"
               << "peak memory after the import: " << PeakMegabytes() << " MB\n"
               << dialogs.lastMessage().toStdString() << '\n'
-              << store::ListRecordFiles(store::GroupFolderPath(shell.driveRoot(), 0)).size()
-              << " record files\n";
+              << store::ListRecordFiles(folder).size() << " record files\n";
     PrintMemoryParts();
+    if (digest) std::cout << "files' digest: " << FolderDigest(folder).toStdString() << '\n';
     return 0;
 }
 
@@ -90,8 +108,9 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments[1] == QStringLiteral("write"))
         return WriteCsvFile(arguments[2], arguments[3].toInt());
-    if (arguments.size() == 3 && arguments[1] == QStringLiteral("import"))
-        return ImportCsvFile(arguments[2]);
-    std::cerr << "usage: csv_import_memory write <file> <rows> | import <file>\n";
+    if ((arguments.size() == 3 || (arguments.size() == 4 && arguments[3] == u"digest")) &&
+        arguments[1] == QStringLiteral("import"))
+        return ImportCsvFile(arguments[2], arguments.size() == 4);
+    std::cerr << "usage: csv_import_memory write <file> <rows> | import <file> [digest]\n";
     return 2;
 }

@@ -82,8 +82,8 @@ CsvExport::CsvExport(Form1& form, GroupView& groups, ProgressBar& progress,
 void CsvExport::OpenExportOptions() {
     // The export reads the group again when it starts; here a list read as empty is read once
     // more, in case records came in since.
-    if (groups_.entries().isEmpty()) groups_.RefreshGroupSummary();
-    if (groups_.entries().isEmpty()) {
+    if (groups_.entryCount() == 0) groups_.RefreshGroupSummary();
+    if (groups_.entryCount() == 0) {
         dialogs_.inform(QStringLiteral("このグループにはデータの登録がありません\r\n"
                                        "バックアップを中止します"),
                         kConverterCaption);

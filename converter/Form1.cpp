@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -74,7 +74,7 @@ Form1::Form1() {
     ComboG->setGeometry(TwipsToPixels(180), TwipsToPixels(900), TwipsToPixels(3750),
                         TwipsToPixels(360));
     ComboG->setToolTip(QStringLiteral("グループの選択"));
-    FileG = new QListWidget(this);
+    FileG = new QListView(this);
     FileG->setGeometry(TwipsToPixels(180), TwipsToPixels(1350), TwipsToPixels(3750),
                        TwipsToPixels(3750));
     // One line of text per file: the list need not measure each of tens of thousands of entries.

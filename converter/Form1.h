@@ -9,7 +9,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -31,8 +31,8 @@ class Form1 : public QWidget {
     std::map<int, QLabel*> LabelW;
     QLabel* LabelVVer;
     QComboBox* ComboG;
-    // The record files of the chosen group, one entry per file name.
-    QListWidget* FileG;
+    // The record files of the chosen group, one entry per file name (GroupView's model).
+    QListView* FileG;
     QLabel* LabelInfo;
     // The progress box and its bar.
     QFrame* PictureNBar0;

@@ -2,9 +2,10 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 
 #include "converter/Form1.h"
+#include "platform/system/FolderFiles.h"
 #include "platform/system/SystemShell.h"
 #include "store/DataFolders.h"
 #include "store/PicturePath.h"
@@ -36,6 +37,7 @@ QString GroupView::picturePath(const QString& entry) const {
 }
 
 GroupView::GroupView(Form1& form, const ConverterPaths& paths) : form_(form), paths_(paths) {
+    form_.FileG->setModel(&list_);
     connect(form_.ComboG, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_) SelectConverterGroup();
     });
@@ -51,48 +53,54 @@ void GroupView::setGroups(const QStringList& names, int selected) {
 }
 
 void GroupView::SelectConverterGroup() {
-    folder_ = group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
-    RefreshGroupSummary();
-}
-
-void GroupView::RefreshGroupSummary() {
+    const QString folder =
+        group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
+    if (folder == folder_) return RefreshGroupSummary();
+    folder_ = folder;
     store::RecordFolder listing =
         folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
-    takeListing(listing.files.toStringList());
+    takeListing(std::move(listing.files));
     ShowGroupSummary(listing.bytes);
 }
 
-void GroupView::RefreshEntries() {
-    takeListing(folder_.isEmpty() ? QStringList() : store::ListRecordFiles(folder_).toStringList());
-}
+void GroupView::RefreshGroupSummary() { ShowGroupSummary(readAgain(true)); }
+
+void GroupView::RefreshEntries() { readAgain(false); }
 
 void GroupView::ShowGroupSummary(std::int64_t bytes) {
     form_.LabelInfo->setText(
         GroupSummaryText(int(index_.size()), int(index_.checkedCount()), bytes));
 }
 
-void GroupView::takeListing(QStringList files) {
+std::int64_t GroupView::readAgain(bool withSizes) {
+    platform::system::FolderFiles listed;
+    if (!folder_.isEmpty()) listed = platform::system::ListFolderFiles(folder_, withSizes);
+    std::int64_t bytes = 0;
+    for (const platform::system::FolderFiles::File& file : listed.files) bytes += file.size;
     // The files the index holds already (those of the last reading, and those added since)
     // leave the index as it is, and the list on screen too once it shows the added ones:
     // building them again is most of the cost for a large group, and after a large import most
-    // of the program's memory.
-    QStringList known = added_ ? index_.files() : listed_;
-    if (files != known) {
-        index_.assign(files);
-        fillList(files);
-        listed_ = std::move(files);
+    // of the program's memory. Telling that needs the folder's names neither sorted nor copied.
+    if (index_.holdsExactly(listed)) {
+        if (listBehind_) fillList();
     } else {
-        listed_ = std::move(known);
-        if (listBehind_) fillList(listed_);
+        // Files came or went that the converter did not add.
+        takeListing(store::SortRecordFiles(std::move(listed)));
     }
-    added_ = false;
+    return bytes;
 }
 
-void GroupView::fillList(const QStringList& files) {
-    form_.FileG->setUpdatesEnabled(false);
-    form_.FileG->clear();
-    form_.FileG->addItems(files);
-    form_.FileG->setUpdatesEnabled(true);
+void GroupView::takeListing(store::RecordFileList files) {
+    if (!index_.holdsExactly(files)) {
+        index_.assign(std::move(files));
+        fillList();
+    } else if (listBehind_) {
+        fillList();
+    }
+}
+
+void GroupView::fillList() {
+    list_.setEntries(index_.views());
     listBehind_ = false;
 }
 
@@ -103,13 +111,11 @@ QString GroupView::groupName() const { return form_.ComboG->currentText(); }
 QString GroupView::groupFolder() const { return folder_; }
 
 void GroupView::addEntry(const QString& fileName) {
-    if (!index_.insert(fileName)) return;
-    listBehind_ = true;
-    added_ = true;
+    if (index_.insert(fileName)) listBehind_ = true;
 }
 
 void GroupView::showEntries() {
-    if (listBehind_) fillList(index_.files());
+    if (listBehind_) fillList();
 }
 
 }  // namespace converter

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "converter/ConverterPaths.h"
+#include "converter/EntryListModel.h"
 #include "store/RecordNameIndex.h"
 
 namespace converter {
@@ -45,7 +46,7 @@ class GroupView : public QObject {
     // The entries registered under the cleaned name 1 (see store::MatchesRecordName), in
     // list order.
     QStringList entriesNamed(QStringView cleanedName) const { return index_.matching(cleanedName); }
-    bool hasEntry(const QString& fileName) const { return index_.contains(fileName); }
+    bool hasEntry(QStringView fileName) const { return index_.contains(fileName); }
     // The first and the last of those entries in list order.
     store::RecordNameIndex::MatchingEnds entriesNamedEnds(QStringView cleanedName) const {
         return index_.matchingEnds(cleanedName);
@@ -57,17 +58,19 @@ class GroupView : public QObject {
     void showEntries();
 
   private:
-    void takeListing(QStringList files);
-    void fillList(const QStringList& files);
+    // Reads the folder again and keeps the index and list when it holds the files the index
+    // holds; the total size of the files when `withSizes`.
+    std::int64_t readAgain(bool withSizes);
+    // Takes a listing of the folder into the index and the list, unless they hold its files.
+    void takeListing(store::RecordFileList files);
+    void fillList();
 
     Form1& form_;
     const ConverterPaths& paths_;
     QString folder_;
     store::RecordNameIndex index_;
-    // The files of the last reading of the folder, and whether files were added to the index
-    // since.
-    QStringList listed_;
-    bool added_ = false;
+    // Shows views of the index's names: declared after it, so that it goes first.
+    EntryListModel list_;
     // Entries were added that the list on screen does not show yet.
     bool listBehind_ = false;
     bool filling_ = false;

@@ -175,7 +175,7 @@ QString WorkFilePath(const QString& workFolder, const QString& fileName) {
     return platform::system::JoinPath(workFolder, fileName);
 }
 
-bool RecordFileNameLess(const QString& a, const QString& b) {
+bool RecordFileNameLess(QStringView a, QStringView b) {
     const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
 }
@@ -403,5 +403,7 @@ RecordFolder ReadRecordFolder(const QString& folder) {
     result.files = SortedNames(std::move(files));
     return result;
 }
+
+RecordFileList SortRecordFiles(FolderFiles files) { return SortedNames(std::move(files)); }
 
 }  // namespace store

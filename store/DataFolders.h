@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stop_token>
 
+#include "platform/system/FolderFiles.h"
 #include "platform/system/SystemShell.h"
 #include "store/RecordFileList.h"
 #include "store/Version.h"
@@ -76,7 +77,7 @@ QString GroupFolderPath(const QString& dataRoot, int group);
 QString WorkFilePath(const QString& workFolder, const QString& fileName);
 
 // The order of record file names in a folder listing: letter case ignored, then by case.
-bool RecordFileNameLess(const QString& a, const QString& b);
+bool RecordFileNameLess(QStringView a, QStringView b);
 
 // The record files of a folder in name order. Hidden files (such as the temporary files of an
 // unfinished write) and folders are not records. When `stop` is requested the reading ends
@@ -97,5 +98,9 @@ struct RecordFolder {
 
 // The record files of a folder with their total size, in one reading of the folder.
 RecordFolder ReadRecordFolder(const QString& folder);
+
+// The record files of a reading of a folder (platform::system::ListFolderFiles) in name order, as
+// ListRecordFiles gives them, for a caller that looked at the reading first.
+RecordFileList SortRecordFiles(platform::system::FolderFiles files);
 
 }  // namespace store

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 
 #include "converter/ActionIcon.h"
 #include "converter/ConverterDocuments.h"
@@ -54,7 +54,7 @@ TEST_F(ConverterTest, FirstStartMakesTheFoldersAndTheOldNamesFileAndShowsGroupZe
     EXPECT_EQ(ComboEntries(*form().ComboG), Names(QStringLiteral("ｸﾞﾙｰﾌﾟ "), 0, 59));
     EXPECT_EQ(form().ComboG->currentIndex(), 0);
     EXPECT_EQ(form().ComboG->toolTip(), QStringLiteral("グループの選択"));
-    EXPECT_EQ(form().FileG->count(), 0);
+    EXPECT_EQ(form().FileG->model()->rowCount(), 0);
     EXPECT_EQ(form().LabelInfo->text(), QStringLiteral("保存：0件(■0件 □0件)\r\nサイズ：0Bytes"));
     EXPECT_TRUE(form().PictureNBar0->isHidden());
 
@@ -176,8 +176,8 @@ TEST_F(ConverterTest, ChoosingAGroupShowsItsRecordsAndTheirSummary) {
     temp.write(QStringLiteral("drive/Add_Data/Gro4/.■  名00.abc123"), QByteArray(5000, 'x'));
     form().ComboG->setCurrentIndex(4);
     EXPECT_EQ(program().groups().groupFolder(), groupFolder(4));
-    EXPECT_EQ(form().FileG->count(), 25);
-    EXPECT_EQ(form().FileG->item(0)->text(), QStringLiteral("■  名00"));
+    EXPECT_EQ(form().FileG->model()->rowCount(), 25);
+    EXPECT_EQ(form().FileG->model()->index(0, 0).data().toString(), QStringLiteral("■  名00"));
     EXPECT_EQ(form().LabelInfo->text(), QStringLiteral("保存：25件(■3件 □22件)\r\nサイズ：12KB"));
 }
 

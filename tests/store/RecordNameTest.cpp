@@ -165,6 +165,22 @@ TEST(RecordName, TwoProcessesCreatingTheSameNamesLoseNoRecord) {
 
 }  // namespace
 
+namespace {
+
+// A listing of the names in name order, as a reading of a folder gives it.
+store::RecordFileList Listing(QStringList names) {
+    std::sort(names.begin(), names.end(), store::RecordFileNameLess);
+    QString text;
+    QList<store::RecordFileList::Place> places;
+    for (const QString& name : names) {
+        places.append({std::uint32_t(text.size()), std::uint32_t(name.size())});
+        text += name;
+    }
+    return {text, places};
+}
+
+}  // namespace
+
 // The index finds the same files, in the same order (and the same first and last), as a walk of
 // the sorted list with MatchesRecordName, and keeps the counts as files come in.
 TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
@@ -174,7 +190,7 @@ TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
     QStringList sorted = files;
     std::sort(sorted.begin(), sorted.end(), store::RecordFileNameLess);
     store::RecordNameIndex index;
-    index.assign(files.mid(0, 6));
+    index.assign(Listing(files.mid(0, 6)));
     for (const QString& file : files.mid(6)) EXPECT_TRUE(index.insert(file));
     EXPECT_FALSE(index.insert(QStringLiteral("■  山田")));
     EXPECT_EQ(index.files(), sorted);
@@ -190,4 +206,47 @@ TEST(RecordNameIndex, FindsWhatAWalkOfTheListFinds) {
         EXPECT_EQ(ends.first, walked.value(0)) << name.toStdString();
         EXPECT_EQ(ends.last, walked.isEmpty() ? QString() : walked.last()) << name.toStdString();
     }
+}
+
+// Thousands of files, more than a block of either order holds, coming in out of order: the
+// blocks split and the orders stay whole.
+TEST(RecordNameIndex, KeepsItsOrdersAcrossManyFilesComingInOutOfOrder) {
+    const QStringList first{"山", "田", "a", "A", "Room", "太郎", "ｱ"};
+    QStringList files;
+    for (int i = 0; i < 3000; ++i)
+        files.append(store::RecordFileName(
+            i % 3 == 0, first[(i * 7) % first.size()] + first[(i * 11) % first.size()],
+            (i * 37) % 101));
+    files.removeDuplicates();
+    QStringList sorted = files;
+    std::sort(sorted.begin(), sorted.end(), store::RecordFileNameLess);
+    store::RecordNameIndex index;
+    index.assign(Listing(sorted.mid(0, 400)));
+    // A permutation of the rest, so that files go in all over both orders.
+    const QStringList rest = sorted.mid(400);
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        EXPECT_TRUE(index.insert(rest[(i * 389) % rest.size()]));
+    EXPECT_EQ(index.files(), sorted);
+    for (const QString name : {"山", "山田", "a", "A", "Room", "太郎ｱ"}) {
+        QStringList walked;
+        for (const QString& file : sorted)
+            if (store::MatchesRecordName(file, name)) walked.append(file);
+        EXPECT_EQ(index.matching(name), walked) << name.toStdString();
+    }
+}
+
+// A folder holds what the index holds when its files are the same names, in any order.
+TEST(RecordNameIndex, TellsAFolderThatHoldsTheSameFiles) {
+    TempFolder folder;
+    for (const char* name : {"■  山田", "□  Room", "■  room"})
+        folder.write(QString::fromUtf8(name), "x");
+    store::RecordNameIndex index;
+    index.assign(Listing({"□  Room", "■  room"}));
+    const auto listed = [&] { return platform::system::ListFolderFiles(folder.path(), false); };
+    EXPECT_FALSE(index.holdsExactly(listed()));
+    EXPECT_TRUE(index.insert(QStringLiteral("■  山田")));
+    EXPECT_TRUE(index.holdsExactly(listed()));
+    // As many files, one of them by another letter case.
+    index.assign(Listing({"■  山田", "□  room", "■  room"}));
+    EXPECT_FALSE(index.holdsExactly(listed()));
 }
