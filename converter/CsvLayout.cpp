@@ -66,7 +66,7 @@ void AppendMemoColumn(Text& line, const Text& memo1, const Text& memo2) {
         memo += WithoutCr(memo2);
         AppendQuoted<Text>(line, memo);
         line += Ascii<Text>(kCommasAfterQuotedMemo);
-    } else if (memo1.contains(Ascii<Text>("\r\n"))) {
+    } else if (IndexOfMark(typename ExportMarks<Text>::View(memo1), Ascii<Text>("\r\n")) >= 0) {
         AppendQuoted<Text>(line, WithoutCr(memo1));
         line += Ascii<Text>(kCommasAfterQuotedMemo);
     } else {

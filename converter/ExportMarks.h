@@ -34,6 +34,15 @@ struct ExportMarks<QByteArray> {
     static const QByteArray& memo2();
 };
 
+// The first place of `mark` in `text`, found by the mark's first character: quicker than the
+// general search for the short marks and texts of a record.
+template <class View, class Mark>
+qsizetype IndexOfMark(View text, const Mark& mark) {
+    for (qsizetype at = 0; (at = text.indexOf(mark.front(), at)) >= 0; ++at)
+        if (text.sliced(at).startsWith(mark)) return at;
+    return -1;
+}
+
 // An ASCII character, and a text of ASCII characters, in the form of the text.
 template <class Text>
 constexpr auto Ascii(char c) {

@@ -23,9 +23,19 @@ using Fields = std::array<Text, Record::kFieldCount>;
 // The record is read the same way from its decoded text and from the bytes of its file when
 // they pass platform::text::KeepsCp932Bytes: lines end at CR and LF, and the marks begin with
 // ASCII characters below 0x40, which such bytes never hold inside another character.
-template <class Text, class View = typename ExportMarks<Text>::View>
-void SetUnescapingCommas(Text& field, View line) {
+void SetUnescapingCommas(QString& field, QStringView line) {
     field.truncate(0);
+    store::AppendUnescapingCommas(field, line);
+}
+
+// A field of a file's bytes without a comma marker refers to the bytes, uncopied (a change
+// copies it): the fields are used before the next file is read.
+void SetUnescapingCommas(QByteArray& field, QByteArrayView line) {
+    if (!line.contains(store::kCommaEscape.front().toLatin1())) {
+        field = QByteArray::fromRawData(line.data(), line.size());
+        return;
+    }
+    field.clear();
     store::AppendUnescapingCommas(field, line);
 }
 
@@ -35,7 +45,7 @@ template <class Text>
 void SplitMemo2(Fields<Text>& fields) {
     const Text& marker = ExportMarks<Text>::memo2();
     Text& memo1 = fields[Record::Memo1];
-    const qsizetype at = memo1.indexOf(marker);
+    const qsizetype at = IndexOfMark(typename ExportMarks<Text>::View(memo1), marker);
     if (at < 0) return;
     Text& memo2 = fields[Record::Memo2];
     memo2 = memo1.sliced(at + marker.size());
@@ -112,9 +122,11 @@ std::optional<Record> ExportRecordReader::recordOfBytes(const QString& entry) {
 bool ExportRecordReader::appendCp932Line(const QString& entry, QByteArray& csv) {
     if (!folder_.read(entry, bytes_)) return false;
     if (platform::text::KeepsCp932Bytes(bytes_)) {
-        for (QByteArray& field : fieldBytes_) field.truncate(0);
-        if (ParseExportText(QByteArrayView(bytes_), fieldBytes_)) {
-            AppendDataLine(csv, fieldBytes_);
+        const bool parsed = ParseExportText(QByteArrayView(bytes_), fieldBytes_);
+        if (parsed) AppendDataLine(csv, fieldBytes_);
+        // No field is left referring to the bytes.
+        for (QByteArray& field : fieldBytes_) field.clear();
+        if (parsed) {
             ++filesRead_;
             bytesRead_ += bytes_.size();
             return true;
