@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QListView>
 #include <QLabel>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -316,13 +316,13 @@ TEST_F(CsvImportTest, TheListShowsTheStoredRecordsAmongThoseItHeld) {
     writeRecord(0, QStringLiteral("■  佐藤"), {"old"});
     program().groups().RefreshGroupSummary();
     dialogs.answer(Answer::Yes);
-    importClipboard(NameRow(QStringLiteral("伊藤")) + NameRow(QStringLiteral("abe")) +
+    importClipboard(NameRow(QStringLiteral("伊藤")) + NameRow(QStringLiteral("阿部")) +
                     NameRow(QStringLiteral("Abe")));
     QStringList shown;
     const QAbstractItemModel& list = *form().FileG->model();
     for (int row = 0; row < list.rowCount(); ++row)
         shown.append(list.index(row, 0).data().toString());
-    EXPECT_EQ(shown, (QStringList{"■  Abe", "■  abe", "■  伊藤", "■  佐藤", "□  山田"}));
+    EXPECT_EQ(shown, (QStringList{"■  Abe", "■  伊藤", "■  佐藤", "■  阿部", "□  山田"}));
     EXPECT_EQ(shown, recordFiles(0));
     EXPECT_TRUE(form().LabelInfo->text().startsWith(QStringLiteral("保存：5件(■4件 □1件)\r\n")))
         << form().LabelInfo->text().toStdString();
