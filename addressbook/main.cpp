@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <memory>
+
 #include "addressbook/program/AddressBookProgram.h"
 #include "addressbook/window/Form1.h"
 #include "platform/dialogs/Dialogs.h"
@@ -34,6 +36,10 @@ int main(int argc, char* argv[]) {
         return status;
     platform::system::PrepareQtEnvironment();
     QApplication app(argc, argv);
+    platform::system::DesktopSystemShell shell;
+    // First: the group shown at start is read while the rest of the start-up builds the window.
+    auto early = std::make_unique<addressbook::EarlyStart>(
+        shell, platform::system::SingleInstanceLock::DefaultPath(QStringLiteral("rupina")));
     platform::widgets::QuitWhenFirstShownIfAsked();
     platform::system::InstallJapaneseFontSubstitutions();
     // Set before any text is laid out, so that the default font is never loaded.
@@ -43,12 +49,9 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral(SUITE_DESKTOP_ID));
 
     platform::dialogs::QtDialogs dialogs;
-    platform::system::DesktopSystemShell shell;
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    AddressBookProgram book(
-        dialogs, shell, arguments,
-        platform::system::SingleInstanceLock::DefaultPath(QStringLiteral("rupina")));
+    AddressBookProgram book(std::move(early), dialogs, shell, arguments);
     addressbook::window::Form1& form = book.window().form();
     dialogs.setParent(&form);
 

@@ -25,13 +25,15 @@ QString ConverterStart(Form1& form, GroupView& groups, const platform::system::S
 
     const QString folderError = store::CreateGroupFolders(paths.dataRoot);
     if (!folderError.isEmpty()) return folderError;
-    store::RemoveInterruptedWritesGoingOn(paths.dataRoot, paths.workFolder);
     // A failure here only costs the old file the address book may read once; the converter
     // itself reads "addex.ini".
     store::EnsureOldGroupNamesFile(paths.dataRoot);
 
     const store::GroupList list = store::LoadConverterGroupNames(paths.dataRoot);
     groups.setGroups(list.names, list.selected);
+    // The group shown was read with the upkeep of its folder: the walk passes over it.
+    store::RemoveInterruptedWritesGoingOn(paths.dataRoot, paths.workFolder, {},
+                                          groups.groupFolder());
     return QString();
 }
 

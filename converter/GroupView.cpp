@@ -47,18 +47,25 @@ void GroupView::setGroups(const QStringList& names, int selected) {
     filling_ = true;
     form_.ComboG->clear();
     form_.ComboG->addItems(names);
-    form_.ComboG->setCurrentIndex(-1);
-    filling_ = false;
     form_.ComboG->setCurrentIndex(selected);
+    filling_ = false;
+    folder_ = chosenGroupFolder();
+    showListing(folder_.isEmpty() ? store::RecordFolder()
+                                  : store::ReadRecordFolderAtStart(folder_));
+}
+
+QString GroupView::chosenGroupFolder() const {
+    return group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
 }
 
 void GroupView::SelectConverterGroup() {
-    const QString folder =
-        group() < 0 ? QString() : store::GroupFolderPath(paths_.dataRoot, group());
+    const QString folder = chosenGroupFolder();
     if (folder == folder_) return RefreshGroupSummary();
     folder_ = folder;
-    store::RecordFolder listing =
-        folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_);
+    showListing(folder_.isEmpty() ? store::RecordFolder() : store::ReadRecordFolder(folder_));
+}
+
+void GroupView::showListing(store::RecordFolder listing) {
     takeListing(std::move(listing.files));
     ShowGroupSummary(listing.bytes);
 }

@@ -7,6 +7,7 @@
 
 #include "converter/ConverterPaths.h"
 #include "converter/EntryListModel.h"
+#include "store/DataFolders.h"
 #include "store/RecordNameIndex.h"
 
 namespace converter {
@@ -19,7 +20,8 @@ class GroupView : public QObject {
   public:
     GroupView(Form1& form, const ConverterPaths& paths);
 
-    // Fills the group box and selects a group, which shows its records.
+    // Fills the group box at start and selects a group, which shows its records; that reading
+    // of the group's folder also does its upkeep (store::ReadRecordFolderAtStart).
     void setGroups(const QStringList& names, int selected);
 
     // Points the record list at the chosen group's folder and refreshes the summary.
@@ -58,6 +60,10 @@ class GroupView : public QObject {
     void showEntries();
 
   private:
+    QString chosenGroupFolder() const;
+    // Takes a reading of the chosen group's folder into the index and the list and writes the
+    // summary line.
+    void showListing(store::RecordFolder listing);
     // Reads the folder again and keeps the index and list when it holds the files the index
     // holds; the total size of the files when `withSizes`.
     std::int64_t readAgain(bool withSizes);

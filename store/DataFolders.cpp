@@ -386,22 +386,41 @@ RecordFileList ListRecordFiles(const QString& folder, std::stop_token stop) {
     return SortedNames(platform::system::ListFolderFiles(folder, false, stop), stop);
 }
 
-RecordFileList ListRecordFilesAtStart(const QString& folder, std::stop_token stop) {
-    FolderFiles files = platform::system::ListFolderFiles(folder, false, stop);
-    if (stop.stop_requested()) return {};
+namespace {
+
+// The files of a folder read once for the start's upkeep of it too: the stale temporary files
+// removed, every name under both marks resolved. Incomplete when `stop` is requested.
+FolderFiles FilesAfterStartUpkeep(const QString& folder, bool withSizes, std::stop_token stop) {
+    FolderFiles files = platform::system::ListFolderFiles(folder, withSizes, stop);
+    if (stop.stop_requested()) return files;
     platform::text::RemoveStaleTemporaryFiles(folder, files.hidden);
     // A name under both marks is rare: only then is the folder read again.
     if (SeparateEveryTwins(folder, files, stop))
-        files = platform::system::ListFolderFiles(folder, false, stop);
-    return SortedNames(std::move(files), stop);
+        files = platform::system::ListFolderFiles(folder, withSizes, stop);
+    return files;
 }
 
-RecordFolder ReadRecordFolder(const QString& folder) {
-    FolderFiles files = platform::system::ListFolderFiles(folder, true);
+RecordFolder RecordFolderOf(FolderFiles files) {
     RecordFolder result;
     for (const FolderFiles::File& file : files.files) result.bytes += file.size;
     result.files = SortedNames(std::move(files));
     return result;
+}
+
+}  // namespace
+
+RecordFileList ListRecordFilesAtStart(const QString& folder, std::stop_token stop) {
+    FolderFiles files = FilesAfterStartUpkeep(folder, false, stop);
+    if (stop.stop_requested()) return {};
+    return SortedNames(std::move(files), stop);
+}
+
+RecordFolder ReadRecordFolder(const QString& folder) {
+    return RecordFolderOf(platform::system::ListFolderFiles(folder, true));
+}
+
+RecordFolder ReadRecordFolderAtStart(const QString& folder) {
+    return RecordFolderOf(FilesAfterStartUpkeep(folder, true, {}));
 }
 
 RecordFileList SortRecordFiles(FolderFiles files) { return SortedNames(std::move(files)); }

@@ -99,6 +99,10 @@ struct RecordFolder {
 // The record files of a folder with their total size, in one reading of the folder.
 RecordFolder ReadRecordFolder(const QString& folder);
 
+// ReadRecordFolder of the group a program shows at its start, with the upkeep of
+// ListRecordFilesAtStart.
+RecordFolder ReadRecordFolderAtStart(const QString& folder);
+
 // The record files of a reading of a folder (platform::system::ListFolderFiles) in name order, as
 // ListRecordFiles gives them, for a caller that looked at the reading first.
 RecordFileList SortRecordFiles(platform::system::FolderFiles files);

@@ -10,11 +10,13 @@ namespace addressbook {
 
 namespace button = window::design::button;
 
-AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
+AddressBookProgram::AddressBookProgram(std::unique_ptr<EarlyStart> early,
+                                       platform::dialogs::Dialogs& dialogs,
                                        platform::system::SystemShell& shell,
-                                       const QStringList& arguments, const QString& lockFilePath,
+                                       const QStringList& arguments,
                                        printing::PrintDevices printDevices)
-    : window_(dialogs, shell, arguments, lockFilePath),
+    : early_(std::move(early)),
+      window_(dialogs, shell, arguments),
       sorter_(window_.smallPanels(), window_.lists(), window_.recordOnScreen(), window_.surfaces(),
               window_.groupBox(), window_.recordFileChanges(), window_.recordOpening()),
       settingsHost_(window_.form(), window_.context(), window_.visibleList(), sorter_),
@@ -33,8 +35,8 @@ AddressBookProgram::AddressBookProgram(platform::dialogs::Dialogs& dialogs,
       groups_(window_),
       pictures_(window_.pictureFrame(), window_.context(), window_.recordList(), window_.editing()),
       printJobs_(window_, *settingsPage_, printDevices),
-      lifecycle_(window_.form(), window_.context(), window_.groupNames(), window_.dataFieldNames(),
-                 *settingsPage_, settingsHost_),
+      lifecycle_(*early_, window_.form(), window_.context(), window_.groupNames(),
+                 window_.dataFieldNames(), *settingsPage_, settingsHost_),
       exchange_(window_, printJobs_, channel_) {
     window::RecordEditing& editing = window_.editing();
     QObject::connect(settingsPage_->CheckAutoSave, &QCheckBox::toggled,

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 #include "addressbook/exchange/CompanionExchange.h"
 #include "addressbook/finding/CheckMarks.h"
 #include "addressbook/finding/ConditionCheck.h"
@@ -14,6 +16,7 @@
 #include "addressbook/pictures/RecordPictures.h"
 #include "addressbook/printing/FormPrintJobs.h"
 #include "addressbook/printing/SettingsPage.h"
+#include "addressbook/program/EarlyStart.h"
 #include "addressbook/program/FormSettingsHost.h"
 #include "addressbook/program/Lifecycle.h"
 #include "addressbook/window/AddressBook.h"
@@ -27,9 +30,11 @@ namespace addressbook {
 // launch), and start-up and shutdown, wired to the services the program runs with.
 class AddressBookProgram {
   public:
-    // The print jobs print on the system's printers unless `printDevices` names others.
-    AddressBookProgram(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
-                       const QStringList& arguments, const QString& lockFilePath,
+    // Built on the start-up's steps that need no window (`early`, made before anything else so
+    // that the start group's reading runs while the window is built; kept for the program's
+    // life). The print jobs print on the system's printers unless `printDevices` names others.
+    AddressBookProgram(std::unique_ptr<EarlyStart> early, platform::dialogs::Dialogs& dialogs,
+                       platform::system::SystemShell& shell, const QStringList& arguments,
                        printing::PrintDevices printDevices = {});
 
     StartUpResult StartUp();
@@ -57,6 +62,8 @@ class AddressBookProgram {
     void connectLayout();
     void wireExchange(const QStringList& arguments);
 
+    // First, so that it goes last: it holds the claim of the single running copy.
+    std::unique_ptr<EarlyStart> early_;
     window::AddressBook window_;
     finding::RecordSorter sorter_;
     FormSettingsHost settingsHost_;

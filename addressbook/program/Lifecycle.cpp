@@ -9,14 +9,16 @@
 #include "addressbook/printing/PrintingFonts.h"
 #include "addressbook/printing/SettingsFile.h"
 #include "addressbook/printing/SettingsPage.h"
+#include "addressbook/program/EarlyStart.h"
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/BackgroundListing.h"
 #include "addressbook/window/DataFieldNames.h"
 #include "addressbook/window/DropDownHeight.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/GroupNamesBox.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/system/SingleInstanceLock.h"
+#include "platform/system/ThreadPriority.h"
 #include "store/DataFolders.h"
 #include "store/GroupNames.h"
 #include "store/Record.h"
@@ -42,10 +44,11 @@ void CentreOver(QWidget& panel, const QWidget& over) {
 
 }  // namespace
 
-Lifecycle::Lifecycle(Form1& form, window::AppContext& context, window::GroupNamesBox& groupNames,
-                     window::DataFieldNames& dataFieldNames, printing::SettingsPage& settingsPage,
-                     printing::SettingsHost& settingsHost)
-    : form_(form),
+Lifecycle::Lifecycle(EarlyStart& early, Form1& form, window::AppContext& context,
+                     window::GroupNamesBox& groupNames, window::DataFieldNames& dataFieldNames,
+                     printing::SettingsPage& settingsPage, printing::SettingsHost& settingsHost)
+    : early_(early),
+      form_(form),
       context_(context),
       groupNames_(groupNames),
       dataFieldNames_(dataFieldNames),
@@ -61,11 +64,10 @@ Lifecycle::Lifecycle(Form1& form, window::AppContext& context, window::GroupName
 Lifecycle::~Lifecycle() = default;
 
 StartUpResult Lifecycle::StartUp() {
-    instanceLock_ = std::make_unique<platform::system::SingleInstanceLock>(context_.lockFilePath);
-    if (!instanceLock_->tryAcquire()) return StartUpResult::AnotherCopyRunning;
+    if (!early_.claimed()) return StartUpResult::AnotherCopyRunning;
     emit instanceClaimed();
 
-    const store::FolderResult workFolder = store::ResolveWorkFolder(context_.shell);
+    const store::FolderResult& workFolder = early_.workFolder();
     if (!workFolder.ok()) {
         reportFolderFailure(workFolder.error);
         return StartUpResult::FolderFailure;
@@ -73,7 +75,7 @@ StartUpResult Lifecycle::StartUp() {
     context_.workFolder = workFolder.path;
 
     prepareControls();
-    context_.dataRoot = store::ResolveDataRoot(context_.shell);
+    context_.dataRoot = early_.dataRoot();
     printing::SettingsPage& settingsPage = settingsPage_;
     settingsPage.FillFontList(printing::InstalledPrintingFonts(),
                               form_.LabelName2->font().family());
@@ -98,12 +100,11 @@ StartUpResult Lifecycle::StartUp() {
         form_.Label1(label)->setToolTip(
             QStringLiteral("ダブルクリックすると、この項目名称を変更できます"));
 
-    const QString folderError = store::CreateDataFolders(context_.dataRoot);
-    if (!folderError.isEmpty()) {
+    if (const QString& folderError = early_.dataFolderError(); !folderError.isEmpty()) {
         reportFolderFailure(folderError);
         return StartUpResult::FolderFailure;
     }
-    groupNames_.LoadGroupNames();
+    groupNames_.FillGroupBox(early_.groups(), early_.takeStartListing());
     // After the group shown at start: its listing does the upkeep of its folder.
     removeInterruptedWritesInBackground();
     settingsPage.RebuildPrintItemList(dataFieldNames_.names());
@@ -129,6 +130,7 @@ void Lifecycle::removeInterruptedWritesInBackground() {
     interruptedWrites_ =
         std::jthread([this, dataRoot = context_.dataRoot, workFolder = context_.workFolder,
                       listed = form_.FileG->path()](std::stop_token stop) {
+            platform::system::LowerThisThreadsPriority();
             store::RemoveInterruptedWritesGoingOn(dataRoot, workFolder, stop, listed);
             if (stop.stop_requested()) return;
             QMetaObject::invokeMethod(

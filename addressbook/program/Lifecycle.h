@@ -5,10 +5,6 @@
 #include <memory>
 #include <thread>
 
-namespace platform::system {
-class SingleInstanceLock;
-}
-
 namespace addressbook::printing {
 class SettingsHost;
 class SettingsPage;
@@ -22,6 +18,8 @@ struct AppContext;
 }  // namespace addressbook::window
 
 namespace addressbook {
+
+class EarlyStart;
 
 enum class StartUpResult {
     // The window is ready to be shown.
@@ -37,9 +35,10 @@ enum class StartUpResult {
 class Lifecycle : public QObject {
     Q_OBJECT
   public:
-    Lifecycle(window::Form1& form, window::AppContext& context, window::GroupNamesBox& groupNames,
-              window::DataFieldNames& dataFieldNames, printing::SettingsPage& settingsPage,
-              printing::SettingsHost& settingsHost);
+    // `early` has run the steps that need no window; the start-up goes on from them.
+    Lifecycle(EarlyStart& early, window::Form1& form, window::AppContext& context,
+              window::GroupNamesBox& groupNames, window::DataFieldNames& dataFieldNames,
+              printing::SettingsPage& settingsPage, printing::SettingsHost& settingsHost);
     ~Lifecycle() override;
 
     StartUpResult StartUp();
@@ -61,13 +60,13 @@ class Lifecycle : public QObject {
     void reportFolderFailure(const QString& error);
     void removeInterruptedWritesInBackground();
 
+    EarlyStart& early_;
     window::Form1& form_;
     window::AppContext& context_;
     window::GroupNamesBox& groupNames_;
     window::DataFieldNames& dataFieldNames_;
     printing::SettingsPage& settingsPage_;
     printing::SettingsHost& settingsHost_;
-    std::unique_ptr<platform::system::SingleInstanceLock> instanceLock_;
     bool started_ = false;
     bool shutDown_ = false;
     bool removingInterruptedWrites_ = false;

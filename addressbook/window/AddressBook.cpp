@@ -5,8 +5,8 @@
 namespace addressbook::window {
 
 AddressBook::AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
-                         const QStringList& arguments, const QString& lockFilePath)
-    : context_{dialogs, shell, arguments, lockFilePath, {}, {}, {}},
+                         const QStringList& arguments)
+    : context_{dialogs, shell, arguments, {}, {}, {}},
       form_(std::make_unique<Form1>()),
       list_(*form_, context_),
       visibleList_(*form_, *form_),

@@ -41,7 +41,7 @@ class Form1;
 class AddressBook {
   public:
     AddressBook(platform::dialogs::Dialogs& dialogs, platform::system::SystemShell& shell,
-                const QStringList& arguments, const QString& lockFilePath);
+                const QStringList& arguments);
     ~AddressBook();
 
     AppContext& context() { return context_; }

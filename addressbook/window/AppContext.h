@@ -19,8 +19,6 @@ struct AppContext {
     platform::system::SystemShell& shell;
     // The command line after the program name.
     QStringList arguments;
-    // The lock file that tells a second running copy apart.
-    QString lockFilePath;
 
     // Fixed during start-up.
     QString workFolder;

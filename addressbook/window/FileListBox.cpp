@@ -77,7 +77,8 @@ void FileListBox::setPath(const QString& folder) {
     refresh();
 }
 
-void FileListBox::setPathInBackground(const QString& folder) {
+void FileListBox::setPathInBackground(const QString& folder,
+                                      std::unique_ptr<BackgroundListing> started) {
     dropListing();
     path_ = folder;
     {
@@ -86,8 +87,11 @@ void FileListBox::setPathInBackground(const QString& folder) {
     }
     const quint64 reading = ++reading_;
     awaiting_ = true;
-    listing_ = std::make_unique<BackgroundListing>(folder, [this, reading] {
-        // On the reading's thread: the list takes the entries on its own thread.
+    listing_ = started && started->folder() == folder ? std::move(started)
+                                                      : std::make_unique<BackgroundListing>(folder);
+    // On the reading's thread, or here when it has ended already: the list takes the entries
+    // on its own thread, from the event loop.
+    listing_->whenRead([this, reading] {
         QMetaObject::invokeMethod(
             this, [this, reading] { arrive(reading); }, Qt::QueuedConnection);
     });

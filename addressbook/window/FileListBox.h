@@ -35,8 +35,10 @@ class FileListBox : public QListView {
     // Points the list at a folder and reads it.
     void setPath(const QString& folder);
     // Points the list at a folder and reads it on another thread; `listed` follows when its
-    // entries are in the list.
-    void setPathInBackground(const QString& folder);
+    // entries are in the list. A reading of that folder begun before the list existed
+    // (`started`) is taken over instead of reading the folder once more.
+    void setPathInBackground(const QString& folder,
+                             std::unique_ptr<BackgroundListing> started = nullptr);
     // Reads the folder again; the selected entry stays selected while it exists.
     void refresh();
 

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/BackgroundListing.h"
 #include "addressbook/window/Form1.h"
 #include "addressbook/window/GroupSelection.h"
 #include "platform/dialogs/Dialogs.h"
@@ -15,8 +16,8 @@ namespace addressbook::window {
 GroupNamesBox::GroupNamesBox(Form1& form, const AppContext& context, GroupSelection& selection)
     : form_(form), context_(context), selection_(selection) {}
 
-void GroupNamesBox::LoadGroupNames() {
-    const store::GroupList groups = store::LoadGroupNames(context_.dataRoot);
+void GroupNamesBox::FillGroupBox(const store::GroupList& groups,
+                                 std::unique_ptr<BackgroundListing> started) {
     {
         // Filling the box selects its first entry by itself; the group is chosen below.
         const QSignalBlocker quiet(form_.ComboG);
@@ -30,7 +31,7 @@ void GroupNamesBox::LoadGroupNames() {
                                   store::DataPath(context_.dataRoot, store::kGroupNamesFile)),
                               kMainCaption);
     if (groups.damaged) context_.dialogs.warn(store::kDamagedGroupNamesWarning, kMainCaption);
-    selection_.SelectGroupInBackground(groups.selected);
+    selection_.SelectGroupInBackground(groups.selected, std::move(started));
 }
 
 bool GroupNamesBox::SaveGroupNames() {

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include "addressbook/window/AppContext.h"
+#include "addressbook/window/BackgroundListing.h"
 #include "addressbook/window/BusyPointer.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
@@ -33,11 +34,13 @@ GroupSelection::GroupSelection(Form1& form, const AppContext& context, RecordLis
             [this] { form_.TextKensaku->setFocus(); });
 }
 
+GroupSelection::~GroupSelection() = default;
+
 void GroupSelection::SelectGroup() {
     list_.HideSmallPanels();
     if (inBackground_) {
         form_.LabelInfo->clear();
-        form_.FileG->setPathInBackground(list_.currentGroupFolder());
+        form_.FileG->setPathInBackground(list_.currentGroupFolder(), std::move(started_));
         return;
     }
     // Pointing the list at the folder reads it: the count line counts what was read.
@@ -45,9 +48,13 @@ void GroupSelection::SelectGroup() {
     countShownGroup();
 }
 
-void GroupSelection::SelectGroupInBackground(int group) {
+void GroupSelection::SelectGroupInBackground(int group,
+                                             std::unique_ptr<BackgroundListing> started) {
     const QScopedValueRollback background(inBackground_, true);
+    started_ = std::move(started);
     form_.ComboG->setCurrentIndex(group);
+    // Not taken when the box held that group already (nothing was selected anew).
+    started_.reset();
 }
 
 void GroupSelection::countShownGroup() {

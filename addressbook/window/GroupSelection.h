@@ -2,8 +2,11 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace addressbook::window {
 
+class BackgroundListing;
 class Form1;
 class RecordEditing;
 class RecordList;
@@ -16,13 +19,15 @@ class GroupSelection : public QObject {
   public:
     GroupSelection(Form1& form, const AppContext& context, RecordList& list,
                    RecordEditing& editing);
+    ~GroupSelection() override;
 
     // The reaction to a new selection in the group box.
     void SelectGroup();
     // Selects `group` in the group box, its folder read in the background: the start-up's
     // choice, so that the window shows before a large group is read. The count line is written
-    // and `groupShown` raised when the entries have arrived.
-    void SelectGroupInBackground(int group);
+    // and `groupShown` raised when the entries have arrived. `started`, a reading of the
+    // group's folder begun before the window was built, is taken over.
+    void SelectGroupInBackground(int group, std::unique_ptr<BackgroundListing> started);
     // The reaction to a new selection in the record list.
     void OpenListEntry(int index);
 
@@ -41,6 +46,8 @@ class GroupSelection : public QObject {
     RecordList& list_;
     RecordEditing& editing_;
     bool inBackground_ = false;
+    // The reading that SelectGroupInBackground hands to the record list.
+    std::unique_ptr<BackgroundListing> started_;
 };
 
 }  // namespace addressbook::window

@@ -67,9 +67,11 @@ TEST_F(ConverterTest, FirstStartMakesTheFoldersAndTheOldNamesFileAndShowsGroupZe
     EXPECT_FALSE(form().Image1[1]->acceptDrops());
 }
 
+// Group 0 is the group shown at start, whose reading does the upkeep of its folder.
 TEST_F(ConverterTest, OldTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     const QStringList leftovers{"drive/Add_Data/.00k3j9x0a1b2c",
-                                "drive/Add_Data/Gro7/.00k3j9x0a1b2d"};
+                                "drive/Add_Data/Gro7/.00k3j9x0a1b2d",
+                                "drive/Add_Data/Gro0/.00k3j9x0a1b2e"};
     for (const QString& file : leftovers) {
         temp.write(file, "half");
         temp.makeOld(file, 2);
@@ -79,22 +81,31 @@ TEST_F(ConverterTest, OldTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
 }
 
 // The converter's start resolves a name under both marks as the address book's does: the newer
-// file keeps it, the older one takes the next free number; of two equal files one is left.
+// file keeps it, the older one takes the next free number; of two equal files one is left. In
+// the group shown at start (0), the list shows the files as they are after that.
 TEST_F(ConverterTest, ANameUnderBothMarksKeepsBothTextsAtStart) {
-    const QString group = QStringLiteral("drive/Add_Data/Gro2/");
-    temp.write(group + QStringLiteral("■  青木"), "old");
-    temp.write(group + QStringLiteral("□  青木"), "new");
-    temp.write(group + QStringLiteral("□  青木   1"), "another");
-    temp.write(group + QStringLiteral("■  佐藤"), "same");
-    temp.write(group + QStringLiteral("□  佐藤"), "same");
-    for (const char* older : {"■  青木", "■  佐藤"})
-        temp.makeOld(group + QString::fromUtf8(older), 1);
+    const QStringList groups{QStringLiteral("drive/Add_Data/Gro0/"),
+                             QStringLiteral("drive/Add_Data/Gro2/")};
+    for (const QString& group : groups) {
+        temp.write(group + QStringLiteral("■  青木"), "old");
+        temp.write(group + QStringLiteral("□  青木"), "new");
+        temp.write(group + QStringLiteral("□  青木   1"), "another");
+        temp.write(group + QStringLiteral("■  佐藤"), "same");
+        temp.write(group + QStringLiteral("□  佐藤"), "same");
+        for (const char* older : {"■  青木", "■  佐藤"})
+            temp.makeOld(group + QString::fromUtf8(older), 1);
+    }
     start();
-    EXPECT_EQ(QDir(temp.file(group)).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("■  青木   2"), QStringLiteral("□  佐藤"),
-                           QStringLiteral("□  青木"), QStringLiteral("□  青木   1")}));
-    EXPECT_EQ(temp.read(group + QStringLiteral("■  青木   2")), QByteArray("old"));
-    EXPECT_EQ(temp.read(group + QStringLiteral("□  青木")), QByteArray("new"));
+    const QStringList resolved{QStringLiteral("■  青木   2"), QStringLiteral("□  佐藤"),
+                               QStringLiteral("□  青木"), QStringLiteral("□  青木   1")};
+    for (const QString& group : groups) {
+        EXPECT_EQ(QDir(temp.file(group)).entryList(QDir::Files, QDir::Name), resolved)
+            << group.toStdString();
+        EXPECT_EQ(temp.read(group + QStringLiteral("■  青木   2")), QByteArray("old"));
+        EXPECT_EQ(temp.read(group + QStringLiteral("□  青木")), QByteArray("new"));
+    }
+    EXPECT_EQ(form().FileG->model()->rowCount(), 4);
+    EXPECT_EQ(form().LabelInfo->text(), QStringLiteral("保存：4件(■1件 □3件)\r\nサイズ：17Bytes"));
 }
 
 TEST_F(ConverterTest, AnExistingOldNamesFileIsKept) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -306,6 +307,25 @@ TEST_F(CsvImportTest, ClipboardCellsImportRowByRow) {
     EXPECT_EQ(fileBytes(recordPath(0, QStringLiteral("■  伊藤"))),
               Cp932Lines(ImportedLines({"", "", "", "", "伊藤"}, {"メモ", "追記"})));
     EXPECT_TRUE(form().PictureNBar0->isHidden());
+}
+
+// After an import the list shows the files it held and those stored, in name order, and the
+// summary line counts them all.
+TEST_F(CsvImportTest, TheListShowsTheStoredRecordsAmongThoseItHeld) {
+    writeRecord(0, QStringLiteral("□  山田"), {"old"});
+    writeRecord(0, QStringLiteral("■  佐藤"), {"old"});
+    program().groups().RefreshGroupSummary();
+    dialogs.answer(Answer::Yes);
+    importClipboard(NameRow(QStringLiteral("伊藤")) + NameRow(QStringLiteral("阿部")) +
+                    NameRow(QStringLiteral("Abe")));
+    QStringList shown;
+    const QAbstractItemModel& list = *form().FileG->model();
+    for (int row = 0; row < list.rowCount(); ++row)
+        shown.append(list.index(row, 0).data().toString());
+    EXPECT_EQ(shown, (QStringList{"■  Abe", "■  伊藤", "■  佐藤", "■  阿部", "□  山田"}));
+    EXPECT_EQ(shown, recordFiles(0));
+    EXPECT_TRUE(form().LabelInfo->text().startsWith(QStringLiteral("保存：5件(■4件 □1件)\r\n")))
+        << form().LabelInfo->text().toStdString();
 }
 
 TEST_F(CsvImportTest, HeaderRowsNamedEitherWayAreNoRecords) {

@@ -31,7 +31,7 @@ class IncomingOnPorts : public ::testing::Test {
     testsupport::TempFolder folder;
     testsupport::ScriptedDialogs dialogs;
     testsupport::FakeSystemShell shell{folder.path()};
-    addressbook::window::AppContext context{dialogs, shell, {}, {}, folder.path(), {}, {}};
+    addressbook::window::AppContext context{dialogs, shell, {}, folder.path(), {}, {}};
     testsupport::FakeWindow window;
     IncomingData incoming{window, window, window, window, window, context};
 };

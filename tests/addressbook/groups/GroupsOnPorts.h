@@ -46,7 +46,7 @@ class GroupsOnPorts : public ::testing::Test {
     TempFolder folder;
     ScriptedDialogs dialogs;
     FakeSystemShell shell{folder.path()};
-    addressbook::window::AppContext context{dialogs, shell, {}, {}, {}, folder.path(), {}};
+    addressbook::window::AppContext context{dialogs, shell, {}, {}, folder.path(), {}};
     FakeWindow window;
 };
 

@@ -39,8 +39,9 @@ StartUpResult AddressBookFixture::start(const QStringList& arguments) {
 }
 
 StartUpResult AddressBookFixture::launch(const QStringList& arguments) {
-    program_ =
-        std::make_unique<AddressBookProgram>(dialogs, shell, arguments, lockFilePath, printDevices);
+    program_ = std::make_unique<AddressBookProgram>(
+        std::make_unique<addressbook::EarlyStart>(shell, lockFilePath), dialogs, shell, arguments,
+        printDevices);
     const StartUpResult result = program_->StartUp();
     if (result == StartUpResult::Running) {
         form().show();

@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <future>
+#include <memory>
 #include <tuple>
 
 #include "addressbook/finding/RecordSorter.h"
+#include "addressbook/window/BackgroundListing.h"
 #include "addressbook/window/FileListBox.h"
 #include "addressbook/window/Form1.h"
 #include "platform/system/SystemShell.h"
@@ -21,6 +24,8 @@
 #include "tests/addressbook/support/AddressBookFixture.h"
 
 using addressbook::StartUpResult;
+using addressbook::window::BackgroundListing;
+using addressbook::window::FileListBox;
 using platform::system::JoinPath;
 using store::Record;
 using testsupport::AddressBookFixture;
@@ -52,7 +57,9 @@ class StartUpListing : public ::testing::Test {
         QStringList lines{QString::number(group)};
         lines += store::DefaultGroupNames(60);
         ASSERT_TRUE((platform::text::WriteFileAtomically(
-            book.dataRoot() + QStringLiteral("Add_Data/addex.ini"), Cp932Lines(lines), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
+                         book.dataRoot() + QStringLiteral("Add_Data/addex.ini"), Cp932Lines(lines),
+                         platform::text::WritePolicy::ChosenByUser()) ==
+                     platform::text::WriteOutcome::Written));
     }
 
     AddressBookFixture book;
@@ -213,9 +220,11 @@ TEST_F(StartUpListing, TheIncomingRecordOfACompanionStaysOnScreenWhenTheGroupArr
     writeLargeGroup(kLargeGroup);
     ASSERT_EQ(book.launch(), StartUpResult::Running);
     book.close();
-    ASSERT_TRUE((platform::text::WriteFileAtomically(
-        JoinPath(book.workFolder(), QStringLiteral("add5r.sys")),
-        Cp932Lines({QStringLiteral("x"), QStringLiteral("100-0001"), QStringLiteral("東京都")}), platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
+    ASSERT_TRUE((
+        platform::text::WriteFileAtomically(
+            JoinPath(book.workFolder(), QStringLiteral("add5r.sys")),
+            Cp932Lines({QStringLiteral("x"), QStringLiteral("100-0001"), QStringLiteral("東京都")}),
+            platform::text::WritePolicy::ChosenByUser()) == platform::text::WriteOutcome::Written));
 
     ASSERT_EQ(book.relaunch({QStringLiteral("kapp5")}), StartUpResult::Running);
     ASSERT_TRUE(book.form().FileG->listing());
@@ -224,6 +233,62 @@ TEST_F(StartUpListing, TheIncomingRecordOfACompanionStaysOnScreenWhenTheGroupArr
     EXPECT_EQ(book.field(Record::PostalCode), QStringLiteral("100-0001"));
     EXPECT_EQ(book.field(Record::Address1), QStringLiteral("東京都"));
     EXPECT_EQ(book.listEntries().size(), kLargeGroup);
+}
+
+// The start-up begins reading its group before the window is built; the record list takes that
+// reading over when it is pointed at the same folder, whether the reading has ended by then or
+// not.
+class StartedReading : public ::testing::Test {
+  protected:
+    QString folder(const QString& name) const {
+        temp.makeFolder(name);
+        return temp.file(name);
+    }
+    // A reading of `path` that has ended, as one begun before the window was built does.
+    static std::unique_ptr<BackgroundListing> endedReading(const QString& path) {
+        auto reading = std::make_unique<BackgroundListing>(path);
+        std::promise<void> ended;
+        reading->whenRead([&ended] { ended.set_value(); });
+        ended.get_future().wait();
+        return reading;
+    }
+    static void waitForListing(const FileListBox& list) {
+        while (list.listing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    testsupport::TempFolder temp;
+};
+
+TEST_F(StartedReading, AReadingThatEndedBeforeTheListExistedArrivesFromTheEventLoop) {
+    const QString group = folder(QStringLiteral("Gro0"));
+    temp.write(QStringLiteral("Gro0/□  甲"), "");
+    temp.write(QStringLiteral("Gro0/■  乙"), "");
+    std::unique_ptr<BackgroundListing> started = endedReading(group);
+    // Written after the reading: the list shows what the reading found, not a second reading.
+    temp.write(QStringLiteral("Gro0/■  丙"), "");
+
+    FileListBox list;
+    int listed = 0;
+    QObject::connect(&list, &FileListBox::listed, [&listed] { ++listed; });
+    list.setPathInBackground(group, std::move(started));
+    EXPECT_TRUE(list.listing());
+    EXPECT_EQ(list.model()->rowCount(), 0);
+    waitForListing(list);
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(list.entries(), (QStringList{QStringLiteral("■  乙"), QStringLiteral("□  甲")}));
+}
+
+TEST_F(StartedReading, AReadingOfAnotherFolderIsNotTakenOver) {
+    const QString shown = folder(QStringLiteral("Gro1"));
+    temp.write(QStringLiteral("Gro1/□  一"), "");
+    const QString other = folder(QStringLiteral("Gro0"));
+    temp.write(QStringLiteral("Gro0/□  零"), "");
+
+    FileListBox list;
+    list.setPathInBackground(shown, endedReading(other));
+    // Asking for the entries waits for the list's own reading.
+    EXPECT_EQ(list.path(), shown);
+    EXPECT_EQ(list.entries(), QStringList{QStringLiteral("□  一")});
 }
 
 }  // namespace
