@@ -33,7 +33,9 @@ const std::wstring kFolder = OwnFolder();
 
 // Starts the program of this folder with the arguments as its command line, as CreateProcess
 // callers do, and waits for it; false when it could not start or did not end in time. The
-// program path leads the command line in quotes unless `quoted` is false.
+// program path leads the command line in quotes unless `quoted` is false. The wait is generous
+// so that a slow start under Wine on a loaded machine, with the other Windows checks beside it, is
+// not taken for a failure.
 bool Run(const std::wstring& program, const std::wstring& arguments, bool quoted = true) {
     const std::wstring path = kFolder + L"\\" + program;
     const std::wstring quote = quoted ? L"\"" : L"";
@@ -44,7 +46,7 @@ bool Run(const std::wstring& program, const std::wstring& arguments, bool quoted
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process))
         return false;
-    const bool ended = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
+    const bool ended = WaitForSingleObject(process.hProcess, 180000) == WAIT_OBJECT_0;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return ended;
@@ -221,8 +223,8 @@ void CheckShortcut() {
                  kFolder + L"\\prog files"),
           L"the address book's command line creates its shortcut");
     // The program folder holds a blank and the caller may leave the program path unquoted.
-    Run(L"kibune.exe", L"-" + line, false);
-    Check(!FileExists(desktop + L"\\Kumohaneアドレス２７.lnk"),
+    Check(Run(L"kibune.exe", L"-" + line, false) &&
+              !FileExists(desktop + L"\\Kumohaneアドレス２７.lnk"),
           L"the address book's command line with - deletes it, after an unquoted program path");
 
     Run(L"kibune.exe", L"1," + desktop + L"\\Upper.LNK,C:\\p\\a.exe");
